@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/field.h"
+
+#include <QString>
+
+#include <exception>
+#include <optional>
+
+// The one failure of the program: a text that is not a number, or an
+// arithmetic step without a valid result. It stops the running handler; the
+// window tells the person what failed.
+class EvaluationFailure : public std::exception {
+public:
+    enum class Cause { NotANumber, OutOfRange, DivisionByZero, InvalidResult };
+
+    EvaluationFailure(Cause cause, QString text);
+    static EvaluationFailure atStep(Cause cause, const QString &step);
+
+    Cause cause() const { return m_cause; }
+    // The text that did not convert, or the value that did not fit.
+    QString text() const { return m_text; }
+    // The field the text was read from, once known.
+    std::optional<Field> field() const { return m_field; }
+    void setField(Field field) { m_field = field; }
+    // The arithmetic step that failed, in words a person reads.
+    QString step() const { return m_step; }
+    void setStep(const QString &step) { m_step = step; }
+
+    const char *what() const noexcept override;
+
+private:
+    Cause m_cause;
+    QString m_text;
+    std::optional<Field> m_field;
+    QString m_step;
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+// The window's text fields that the assessment reads or writes. Each name is
+// also the object name of the widget that holds the field.
+enum class Field { Peso, altezza, broca, lorenz, imc, scelta };
+
+QString fieldName(Field field);

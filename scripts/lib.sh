@@ -1,0 +1,34 @@
+# Shared by the scripts of this folder; source it, do not run it.
+
+repo_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
+# What building and running the program needs on Debian 12.
+build_packages=(cmake make g++ qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
+                fonts-liberation)
+
+# Installs those of the given Debian packages that are missing; as root, or
+# through sudo. Lists are refreshed only when an install fails without them.
+ensure_packages() {
+    local missing=() package
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \
+            || missing+=("$package")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    echo "Installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    "${sudo[@]}" apt-get install -y -q "${missing[@]}" \
+        || { "${sudo[@]}" apt-get update -q && "${sudo[@]}" apt-get install -y -q "${missing[@]}"; }
+}
+
+# Configures (once) and builds the tree in build directory $1 with the
+# remaining arguments passed to CMake.
+build_tree() {
+    local dir=$1
+    shift
+    cmake -S "$repo_root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "$@"
+    cmake --build "$dir" --parallel "$(nproc)"
+}

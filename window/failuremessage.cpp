@@ -1,0 +1,53 @@
+#include "window/failuremessage.h"
+
+#include "platform/evaluationfailure.h"
+
+namespace {
+
+QString fieldNoun(Field field) {
+    switch (field) {
+    case Field::Peso:
+        return QStringLiteral("Il peso");
+    case Field::altezza:
+        return QStringLiteral("L'altezza");
+    case Field::broca:
+        return QStringLiteral("Il peso ideale di Broca");
+    case Field::lorenz:
+        return QStringLiteral("Il peso ideale di Lorenz");
+    case Field::imc:
+        return QStringLiteral("L'indice di massa corporea");
+    case Field::scelta:
+        return QStringLiteral("Il sesso scelto");
+    }
+    Q_UNREACHABLE();
+}
+
+QString unreadableText(const EvaluationFailure &failure) {
+    const QString subject =
+        failure.field() ? fieldNoun(*failure.field()) : QStringLiteral("Il testo");
+    if (failure.cause() == EvaluationFailure::Cause::OutOfRange)
+        return QStringLiteral("%1 \"%2\" è un numero troppo grande.").arg(subject, failure.text());
+    return QStringLiteral("%1 \"%2\" non è un numero.").arg(subject, failure.text());
+}
+
+QString failedStep(const EvaluationFailure &failure) {
+    const QString reason = [&] {
+        switch (failure.cause()) {
+        case EvaluationFailure::Cause::DivisionByZero:
+            return QStringLiteral("divisione per zero");
+        case EvaluationFailure::Cause::OutOfRange:
+            return QStringLiteral("il risultato è troppo grande");
+        case EvaluationFailure::Cause::NotANumber:
+        case EvaluationFailure::Cause::InvalidResult:
+            break;
+        }
+        return QStringLiteral("il risultato non è valido");
+    }();
+    return QStringLiteral("Non riesco a calcolare %1: %2.").arg(failure.step(), reason);
+}
+
+} // namespace
+
+QString failureMessage(const EvaluationFailure &failure) {
+    return failure.step().isEmpty() ? unreadableText(failure) : failedStep(failure);
+}

@@ -1,0 +1,90 @@
+#include "window/form1.h"
+#include "ui_form1.h"
+
+#include "assessment/assessment.h"
+#include "platform/evaluationfailure.h"
+#include "window/apptitle.h"
+#include "window/failuremessage.h"
+
+#include <QMessageBox>
+#include <QPainter>
+
+Form1::Form1(QWidget *parent)
+    : QWidget(parent)
+    , ui(std::make_unique<Ui::Form1>())
+    , m_background(QStringLiteral(":/pictures/background.jpg")) {
+    // The layout names Windows fonts; Liberation Sans has Arial's metrics and
+    // keeps every caption inside its box.
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    ui->setupUi(this);
+    // Designer stores whole point sizes only.
+    for (QWidget *widget :
+         {static_cast<QWidget *>(ui->Label1_0), static_cast<QWidget *>(ui->Label1_1),
+          static_cast<QWidget *>(ui->Label1_2), static_cast<QWidget *>(ui->Label1_3),
+          static_cast<QWidget *>(ui->Label4), static_cast<QWidget *>(ui->Command1)}) {
+        QFont font = widget->font();
+        font.setPointSizeF(13.5);
+        widget->setFont(font);
+    }
+    // Nothing is chosen at start: the edit area shows its prompt.
+    ui->Combo1->setEditText(QStringLiteral("sesso"));
+    connect(ui->Combo1, &ListChoiceComboBox::chosen, this, &Form1::Combo1_Click);
+    connect(ui->Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
+    ui->Combo1->setFocus();
+}
+
+Form1::~Form1() = default;
+
+QString Form1::Text(Field field) const {
+    return lineEdit(field)->text();
+}
+
+void Form1::SetText(Field field, const QString &text) {
+    lineEdit(field)->setText(text);
+}
+
+void Form1::SetFocus(Field field) {
+    lineEdit(field)->setFocus(Qt::OtherFocusReason);
+}
+
+void Form1::ShowMessage(const QString &prompt) {
+    QMessageBox box(QMessageBox::Information, applicationTitle(), prompt, QMessageBox::Ok, this);
+    box.exec();
+}
+
+void Form1::paintEvent(QPaintEvent *) {
+    QPainter(this).drawPixmap(0, 0, m_background);
+}
+
+void Form1::Combo1_Click() {
+    const QString sex = ui->Combo1->currentText();
+    if (sex == u"Maschio" || sex == u"Femmina")
+        SetText(Field::scelta, sex);
+}
+
+void Form1::Command1_Click() {
+    try {
+        ::Command1_Click(*this);
+    } catch (const EvaluationFailure &failure) {
+        QMessageBox::warning(this, applicationTitle(), failureMessage(failure));
+    }
+}
+
+QLineEdit *Form1::lineEdit(Field field) const {
+    switch (field) {
+    case Field::Peso:
+        return ui->Peso;
+    case Field::altezza:
+        return ui->altezza;
+    case Field::broca:
+        return ui->broca;
+    case Field::lorenz:
+        return ui->lorenz;
+    case Field::imc:
+        return ui->imc;
+    case Field::scelta:
+        return ui->scelta;
+    }
+    Q_UNREACHABLE();
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+class QCoreApplication;
+
+// Makes Qt's own texts (context menus, message box buttons) Italian too,
+// whatever the system's language.
+void installItalianTranslation(QCoreApplication &application);

@@ -1,0 +1,15 @@
+#include "window/form1.h"
+#include "window/italiantranslation.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[]) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("velmora"));
+    QApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
+    installItalianTranslation(application);
+
+    Form1 window;
+    window.show();
+    return QApplication::exec();
+}

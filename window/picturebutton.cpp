@@ -1,0 +1,36 @@
+#include "window/picturebutton.h"
+
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+namespace {
+
+constexpr int pictureSpacing = 4;
+constexpr int captionFlags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
+
+} // namespace
+
+PictureButton::PictureButton(QWidget *parent)
+    : QPushButton(parent) {}
+
+void PictureButton::paintEvent(QPaintEvent *) {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    painter.drawControl(QStyle::CE_PushButtonBevel, option);
+
+    const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    const QRect caption =
+        fontMetrics().boundingRect(contents, captionFlags, text()).intersected(contents);
+    const int blockHeight = iconSize().height() + pictureSpacing + caption.height();
+    const int top = contents.top() + qMax(0, (contents.height() - blockHeight) / 2);
+
+    QRect picture(QPoint(), iconSize());
+    picture.moveTo(contents.left() + (contents.width() - picture.width()) / 2, top);
+    painter.drawPixmap(picture, icon().pixmap(iconSize(), devicePixelRatio()));
+
+    const QRect captionArea(contents.left(), picture.bottom() + 1 + pictureSpacing,
+                            contents.width(), caption.height());
+    painter.drawItemText(captionArea, captionFlags, option.palette, isEnabled(), text(),
+                         QPalette::ButtonText);
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QPushButton>
+
+// A push button that shows its picture above its caption, the caption wrapped
+// over as many lines as it needs, both centred.
+class PictureButton : public QPushButton {
+    Q_OBJECT
+
+public:
+    explicit PictureButton(QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
