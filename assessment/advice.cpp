@@ -10,7 +10,8 @@ namespace {
 enum class Sex { Male, Female };
 
 // A lower bound is inclusive, an upper bound exclusive; a missing bound is open.
-struct AdviceBand {
+struct AdviceBand
+{
     Sex sex;
     std::optional<double> lower;
     std::optional<double> upper;
@@ -45,7 +46,8 @@ constexpr std::array adviceBands{
                u"alimenti ed aumentare notevolmente l'attività fisica"},
 };
 
-Sex chosenSex(const Form &form) {
+Sex chosenSex(const Form &form)
+{
     // Only an exact "Femmina" selects the female bands; a person who chose
     // nothing gets the male ones.
     return form.Text(Field::scelta) == u"Femmina" ? Sex::Female : Sex::Male;
@@ -53,7 +55,8 @@ Sex chosenSex(const Form &form) {
 
 // The form is the only state: every bound reads the index afresh, and both
 // bounds are always tested.
-bool holds(const AdviceBand &band, const Form &form) {
+bool holds(const AdviceBand &band, const Form &form)
+{
     const bool aboveLower = !band.lower || ReadNumber(form, Field::imc) >= *band.lower;
     const bool belowUpper = !band.upper || ReadNumber(form, Field::imc) < *band.upper;
     return aboveLower && belowUpper;
@@ -61,7 +64,8 @@ bool holds(const AdviceBand &band, const Form &form) {
 
 } // namespace
 
-void ShowWeightClassAdvice(Form &form) {
+void ShowWeightClassAdvice(Form &form)
+{
     const Sex sex = chosenSex(form);
     for (const AdviceBand &band : adviceBands) {
         if (band.sex == sex && holds(band, form))

@@ -20,7 +20,8 @@ constexpr double heightBound = 70;
 constexpr int replacementHeight = 170;
 
 // Every arithmetic result is checked before it is used.
-double checked(double result, const QString &step) {
+double checked(double result, const QString &step)
+{
     if (std::isnan(result))
         throw EvaluationFailure::atStep(EvaluationFailure::Cause::InvalidResult, step);
     if (std::isinf(result))
@@ -28,13 +29,15 @@ double checked(double result, const QString &step) {
     return result;
 }
 
-double divided(double dividend, double divisor, const QString &step) {
+double divided(double dividend, double divisor, const QString &step)
+{
     if (divisor == 0)
         throw EvaluationFailure::atStep(EvaluationFailure::Cause::DivisionByZero, step);
     return checked(dividend / divisor, step);
 }
 
-void completeMissingInput(Form &form) {
+void completeMissingInput(Form &form)
+{
     const bool weightMissing = form.Text(Field::Peso).isEmpty();
     const bool heightMissing = form.Text(Field::altezza).isEmpty();
     if (weightMissing || heightMissing) {
@@ -47,19 +50,22 @@ void completeMissingInput(Form &form) {
         form.SetText(Field::altezza, QStringLiteral("170"));
 }
 
-void rejectImplausibleHeight(Form &form) {
+void rejectImplausibleHeight(Form &form)
+{
     if (ReadNumber(form, Field::altezza) <= heightBound) {
         form.ShowMessage(implausibleHeightMessage);
         form.SetText(Field::altezza, FormatInteger(replacementHeight));
     }
 }
 
-void writeBroca(Form &form) {
+void writeBroca(Form &form)
+{
     const QString step = QStringLiteral("il peso ideale di Broca");
     form.SetText(Field::broca, FormatNumber(checked(ReadNumber(form, Field::altezza) - 100, step)));
 }
 
-std::int16_t lorenzCorrection(const Form &form) {
+std::int16_t lorenzCorrection(const Form &form)
+{
     const QString step = QStringLiteral("la correzione di Lorenz");
     const double quarter = divided(checked(ReadNumber(form, Field::altezza) - 150, step), 4, step);
     try {
@@ -70,20 +76,23 @@ std::int16_t lorenzCorrection(const Form &form) {
     }
 }
 
-void writeLorenz(Form &form, std::int16_t correction) {
+void writeLorenz(Form &form, std::int16_t correction)
+{
     const QString step = QStringLiteral("il peso ideale di Lorenz");
     form.SetText(Field::lorenz,
                  FormatNumber(checked(ReadNumber(form, Field::broca) - correction, step)));
 }
 
-double squaredHeight(const Form &form) {
+double squaredHeight(const Form &form)
+{
     const QString step = QStringLiteral("il quadrato dell'altezza");
     const double h1 = ReadNumber(form, Field::altezza);
     const double h2 = ReadNumber(form, Field::altezza);
     return divided(checked(h1 * h2, step), 10000, step);
 }
 
-void writeBodyMassIndex(Form &form, double squaredHeight) {
+void writeBodyMassIndex(Form &form, double squaredHeight)
+{
     const QString step = QStringLiteral("l'indice di massa corporea");
     const double index = divided(ReadNumber(form, Field::Peso), squaredHeight, step);
     form.SetText(Field::imc, FormatNumber(FloorToWhole(index)));
@@ -91,7 +100,8 @@ void writeBodyMassIndex(Form &form, double squaredHeight) {
 
 } // namespace
 
-void Command1_Click(Form &form) {
+void Command1_Click(Form &form)
+{
     completeMissingInput(form);
     rejectImplausibleHeight(form);
     writeBroca(form);

@@ -4,15 +4,18 @@
 
 EvaluationFailure::EvaluationFailure(Cause cause, QString text)
     : m_cause(cause)
-    , m_text(std::move(text)) {}
+    , m_text(std::move(text))
+{}
 
-EvaluationFailure EvaluationFailure::atStep(Cause cause, const QString &step) {
+EvaluationFailure EvaluationFailure::atStep(Cause cause, const QString &step)
+{
     EvaluationFailure failure(cause, QString());
     failure.setStep(step);
     return failure;
 }
 
-const char *EvaluationFailure::what() const noexcept {
+const char *EvaluationFailure::what() const noexcept
+{
     switch (m_cause) {
     case Cause::NotANumber:
         return "not a number";

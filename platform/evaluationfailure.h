@@ -10,7 +10,8 @@
 // The one failure of the program: a text that is not a number, or an
 // arithmetic step without a valid result. It stops the running handler; the
 // window tells the person what failed.
-class EvaluationFailure : public std::exception {
+class EvaluationFailure : public std::exception
+{
 public:
     enum class Cause { NotANumber, OutOfRange, DivisionByZero, InvalidResult };
 

@@ -1,6 +1,7 @@
 #include "platform/field.h"
 
-QString fieldName(Field field) {
+QString fieldName(Field field)
+{
     switch (field) {
     case Field::Peso:
         return QStringLiteral("Peso");

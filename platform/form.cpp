@@ -3,7 +3,8 @@
 #include "platform/evaluationfailure.h"
 #include "platform/numbers.h"
 
-double ReadNumber(const Form &form, Field field) {
+double ReadNumber(const Form &form, Field field)
+{
     try {
         return ParseNumber(form.Text(field));
     } catch (EvaluationFailure &failure) {

@@ -6,7 +6,8 @@
 
 // The few operations the assessment needs from the window. The logic talks to
 // the window only through these, so it can run against an in-memory form.
-class Form {
+class Form
+{
 public:
     virtual QString Text(Field field) const = 0;
     virtual void SetText(Field field, const QString &text) = 0;

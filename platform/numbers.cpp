@@ -14,25 +14,30 @@
 
 namespace {
 
-bool isBlank(QChar c) {
+bool isBlank(QChar c)
+{
     return c == u' ' || c == u'\t';
 }
 
-bool isDigit(QChar c) {
+bool isDigit(QChar c)
+{
     return c >= u'0' && c <= u'9';
 }
 
-bool isSeparator(QChar c) {
+bool isSeparator(QChar c)
+{
     return c == u'.' || c == u',';
 }
 
-[[noreturn]] void notANumber(const QString &text) {
+[[noreturn]] void notANumber(const QString &text)
+{
     throw EvaluationFailure(EvaluationFailure::Cause::NotANumber, text);
 }
 
 // Checks the grammar and returns the number in the form std::from_chars reads:
 // "-" or nothing, then the digits with "." as separator.
-std::string canonicalDecimal(const QString &text) {
+std::string canonicalDecimal(const QString &text)
+{
     qsizetype begin = 0;
     qsizetype end = text.size();
     while (begin < end && isBlank(text[begin]))
@@ -68,7 +73,8 @@ std::string canonicalDecimal(const QString &text) {
 
 // from_chars reports a value below the smallest double as out of range too;
 // its correctly rounded value is zero.
-bool hasNonZeroWholePart(const std::string &decimal) {
+bool hasNonZeroWholePart(const std::string &decimal)
+{
     for (const char c : decimal) {
         if (c == '.')
             return false;
@@ -80,7 +86,8 @@ bool hasNonZeroWholePart(const std::string &decimal) {
 
 } // namespace
 
-double ParseNumber(const QString &text) {
+double ParseNumber(const QString &text)
+{
     const std::string decimal = canonicalDecimal(text);
     const bool negative = decimal.front() == '-';
     double value = 0;
@@ -95,7 +102,8 @@ double ParseNumber(const QString &text) {
     return value;
 }
 
-QString FormatNumber(double value) {
+QString FormatNumber(double value)
+{
     if (!std::isfinite(value))
         throw EvaluationFailure(EvaluationFailure::Cause::InvalidResult, QString());
     if (value == 0)
@@ -109,11 +117,13 @@ QString FormatNumber(double value) {
     return QString::fromLatin1(buffer.data(), result.ptr - buffer.data());
 }
 
-QString FormatInteger(int value) {
+QString FormatInteger(int value)
+{
     return QString::number(value);
 }
 
-std::int16_t RoundHalfEven16(double value) {
+std::int16_t RoundHalfEven16(double value)
+{
     // nearbyint rounds in the default mode: to nearest, ties to even.
     const double rounded = std::nearbyint(value);
     if (!(rounded >= std::numeric_limits<std::int16_t>::min() &&
@@ -123,6 +133,7 @@ std::int16_t RoundHalfEven16(double value) {
     return static_cast<std::int16_t>(rounded);
 }
 
-double FloorToWhole(double value) {
+double FloorToWhole(double value)
+{
     return std::floor(value);
 }

@@ -8,7 +8,8 @@
 
 // A form held in memory that records, in order, every write, focus move and
 // message the logic makes, so a test can state the whole expected trace.
-class MemoryForm : public Form {
+class MemoryForm : public Form
+{
 public:
     explicit MemoryForm(const QHash<Field, QString> &texts = {});
 

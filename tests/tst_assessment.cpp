@@ -24,28 +24,33 @@ const QString femaleObesity1 = u"Sei obeso (obesità I) , dovresti diminuire net
 const QString obesity2 = u"Sei obeso (obesità II) , dovresti diminuire nettamente l'introduzione "
                          u"di alimenti ed aumentare notevolmente l'attività fisica"_s;
 
-QString write(Field field, const QString &text) {
+QString write(Field field, const QString &text)
+{
     return MemoryForm::write(field, text);
 }
 
-QString message(const QString &prompt) {
+QString message(const QString &prompt)
+{
     return MemoryForm::message(prompt);
 }
 
 const QString focusWeight = MemoryForm::focus(Field::Peso);
 
 // The writes of a run that gets as far as the results.
-QStringList results(const QString &broca, const QString &lorenz, const QString &imc) {
+QStringList results(const QString &broca, const QString &lorenz, const QString &imc)
+{
     return {write(Field::broca, broca), write(Field::lorenz, lorenz), write(Field::imc, imc)};
 }
 
 // The end of every completed run: the advice, then the form readied for the next person.
-QStringList adviceAndReset(const QString &advice) {
+QStringList adviceAndReset(const QString &advice)
+{
     return {message(advice), focusWeight, write(Field::Peso, QString())};
 }
 
 // What a failure says, in one comparable line.
-QString describe(const EvaluationFailure &failure) {
+QString describe(const EvaluationFailure &failure)
+{
     const QString field = failure.field() ? fieldName(*failure.field()) : QString();
     return u"%1 %2 \"%3\" %4"_s
         .arg(QString::fromLatin1(failure.what()), field, failure.text(), failure.step())
@@ -54,7 +59,8 @@ QString describe(const EvaluationFailure &failure) {
 
 } // namespace
 
-class TestAssessment : public QObject {
+class TestAssessment : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -67,7 +73,8 @@ private slots:
     void adviceStopsOnBadIndex();
 };
 
-void TestAssessment::run_data() {
+void TestAssessment::run_data()
+{
     QTest::addColumn<QString>("weight");
     QTest::addColumn<QString>("height");
     QTest::addColumn<QString>("sex");
@@ -147,7 +154,8 @@ void TestAssessment::run_data() {
         << u"value out of range \"32767.5\" la correzione di Lorenz"_s;
 }
 
-void TestAssessment::run() {
+void TestAssessment::run()
+{
     QFETCH(QString, weight);
     QFETCH(QString, height);
     QFETCH(QString, sex);
@@ -165,7 +173,8 @@ void TestAssessment::run() {
     QCOMPARE(failed, failure);
 }
 
-void TestAssessment::twoPressesInARow() {
+void TestAssessment::twoPressesInARow()
+{
     MemoryForm form({{Field::Peso, u"80"_s}, {Field::altezza, u"180"_s}});
     Command1_Click(form);
     form.trace.clear();
@@ -177,7 +186,8 @@ void TestAssessment::twoPressesInARow() {
     QCOMPARE(form.Text(Field::altezza), u"180"_s);
 }
 
-void TestAssessment::readsEveryValueAfresh() {
+void TestAssessment::readsEveryValueAfresh()
+{
     MemoryForm form({{Field::Peso, u"80"_s}, {Field::altezza, u"180"_s}});
     Command1_Click(form);
     const QList<Field> procedure{Field::Peso,    Field::altezza, Field::Peso,    Field::altezza,
@@ -188,7 +198,8 @@ void TestAssessment::readsEveryValueAfresh() {
     QCOMPARE(form.reads, procedure + advice);
 }
 
-void TestAssessment::advice_data() {
+void TestAssessment::advice_data()
+{
     QTest::addColumn<QString>("sex");
     QTest::addColumn<QString>("index");
     QTest::addColumn<QString>("advice");
@@ -219,7 +230,8 @@ void TestAssessment::advice_data() {
     QTest::newRow("anything else is a man") << u"sesso"_s << u"29"_s << overweight;
 }
 
-void TestAssessment::advice() {
+void TestAssessment::advice()
+{
     QFETCH(QString, sex);
     QFETCH(QString, index);
     QFETCH(QString, advice);
@@ -229,7 +241,8 @@ void TestAssessment::advice() {
     QCOMPARE(form.trace, QStringList{message(advice)});
 }
 
-void TestAssessment::adviceStopsOnBadIndex() {
+void TestAssessment::adviceStopsOnBadIndex()
+{
     MemoryForm form({{Field::imc, u"x"_s}});
     QVERIFY_THROWS_EXCEPTION(EvaluationFailure, ShowWeightClassAdvice(form));
     QVERIFY(form.trace.isEmpty());

@@ -11,18 +11,21 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The digits of a whole number of 400 figures, too large for a double.
-QString tooLarge() {
+QString tooLarge()
+{
     return u"1"_s + QString(400, u'0');
 }
 
 // 10^-400 written out: below the smallest double, so it rounds to zero.
-QString tooSmall() {
+QString tooSmall()
+{
     return u"0,"_s + QString(399, u'0') + u'1';
 }
 
 } // namespace
 
-class TestNumbers : public QObject {
+class TestNumbers : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -45,7 +48,8 @@ private slots:
     void floorToWhole();
 };
 
-void TestNumbers::parseAccepts_data() {
+void TestNumbers::parseAccepts_data()
+{
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("value");
 
@@ -70,13 +74,15 @@ void TestNumbers::parseAccepts_data() {
     QTest::newRow("below smallest rounds to zero") << tooSmall() << 0.0;
 }
 
-void TestNumbers::parseAccepts() {
+void TestNumbers::parseAccepts()
+{
     QFETCH(QString, text);
     QFETCH(double, value);
     QCOMPARE(ParseNumber(text), value);
 }
 
-void TestNumbers::parseRefuses_data() {
+void TestNumbers::parseRefuses_data()
+{
     QTest::addColumn<QString>("text");
 
     QTest::newRow("empty") << QString();
@@ -101,7 +107,8 @@ void TestNumbers::parseRefuses_data() {
     QTest::newRow("non-breaking space around") << u"\u00A060"_s;
 }
 
-void TestNumbers::parseRefuses() {
+void TestNumbers::parseRefuses()
+{
     QFETCH(QString, text);
     try {
         ParseNumber(text);
@@ -112,7 +119,8 @@ void TestNumbers::parseRefuses() {
     }
 }
 
-void TestNumbers::parseOverflowIsOutOfRange() {
+void TestNumbers::parseOverflowIsOutOfRange()
+{
     try {
         ParseNumber(tooLarge());
         QFAIL("accepted a number beyond the largest double");
@@ -121,7 +129,8 @@ void TestNumbers::parseOverflowIsOutOfRange() {
     }
 }
 
-void TestNumbers::formatNumber_data() {
+void TestNumbers::formatNumber_data()
+{
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("text");
 
@@ -134,13 +143,15 @@ void TestNumbers::formatNumber_data() {
     QTest::newRow("beyond 10^15, no exponent") << 1e20 << u"100000000000000000000"_s;
 }
 
-void TestNumbers::formatNumber() {
+void TestNumbers::formatNumber()
+{
     QFETCH(double, value);
     QFETCH(QString, text);
     QCOMPARE(FormatNumber(value), text);
 }
 
-void TestNumbers::formatReadsBack_data() {
+void TestNumbers::formatReadsBack_data()
+{
     QTest::addColumn<double>("value");
 
     QTest::newRow("whole") << 899.0;
@@ -152,24 +163,28 @@ void TestNumbers::formatReadsBack_data() {
     QTest::newRow("negative fraction") << -12.345;
 }
 
-void TestNumbers::formatReadsBack() {
+void TestNumbers::formatReadsBack()
+{
     QFETCH(double, value);
     QCOMPARE(ParseNumber(FormatNumber(value)), value);
 }
 
-void TestNumbers::formatRefusesNonFinite() {
+void TestNumbers::formatRefusesNonFinite()
+{
     QVERIFY_THROWS_EXCEPTION(EvaluationFailure,
                              FormatNumber(std::numeric_limits<double>::infinity()));
     QVERIFY_THROWS_EXCEPTION(EvaluationFailure,
                              FormatNumber(std::numeric_limits<double>::quiet_NaN()));
 }
 
-void TestNumbers::formatInteger() {
+void TestNumbers::formatInteger()
+{
     QCOMPARE(FormatInteger(170), u"170"_s);
     QCOMPARE(FormatInteger(-32768), u"-32768"_s);
 }
 
-void TestNumbers::roundHalfEven16_data() {
+void TestNumbers::roundHalfEven16_data()
+{
     QTest::addColumn<double>("value");
     QTest::addColumn<int>("rounded");
 
@@ -186,13 +201,15 @@ void TestNumbers::roundHalfEven16_data() {
     QTest::newRow("half onto the lower limit") << -32768.5 << -32768;
 }
 
-void TestNumbers::roundHalfEven16() {
+void TestNumbers::roundHalfEven16()
+{
     QFETCH(double, value);
     QFETCH(int, rounded);
     QCOMPARE(RoundHalfEven16(value), rounded);
 }
 
-void TestNumbers::roundHalfEven16Refuses_data() {
+void TestNumbers::roundHalfEven16Refuses_data()
+{
     QTest::addColumn<double>("value");
 
     QTest::newRow("40000") << 40000.0;
@@ -202,7 +219,8 @@ void TestNumbers::roundHalfEven16Refuses_data() {
     QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN();
 }
 
-void TestNumbers::roundHalfEven16Refuses() {
+void TestNumbers::roundHalfEven16Refuses()
+{
     QFETCH(double, value);
     try {
         RoundHalfEven16(value);
@@ -212,7 +230,8 @@ void TestNumbers::roundHalfEven16Refuses() {
     }
 }
 
-void TestNumbers::floorToWhole_data() {
+void TestNumbers::floorToWhole_data()
+{
     QTest::addColumn<double>("value");
     QTest::addColumn<double>("whole");
 
@@ -221,7 +240,8 @@ void TestNumbers::floorToWhole_data() {
     QTest::newRow("already whole") << 24.0 << 24.0;
 }
 
-void TestNumbers::floorToWhole() {
+void TestNumbers::floorToWhole()
+{
     QFETCH(double, value);
     QFETCH(double, whole);
     QCOMPARE(FloorToWhole(value), whole);

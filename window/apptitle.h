@@ -3,6 +3,7 @@
 #include <QString>
 
 // The caption of every message box.
-inline QString applicationTitle() {
+inline QString applicationTitle()
+{
     return QStringLiteral("Il tuo velmora");
 }

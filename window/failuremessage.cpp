@@ -4,7 +4,8 @@
 
 namespace {
 
-QString fieldNoun(Field field) {
+QString fieldNoun(Field field)
+{
     switch (field) {
     case Field::Peso:
         return QStringLiteral("Il peso");
@@ -22,7 +23,8 @@ QString fieldNoun(Field field) {
     Q_UNREACHABLE();
 }
 
-QString unreadableText(const EvaluationFailure &failure) {
+QString unreadableText(const EvaluationFailure &failure)
+{
     const QString subject =
         failure.field() ? fieldNoun(*failure.field()) : QStringLiteral("Il testo");
     if (failure.cause() == EvaluationFailure::Cause::OutOfRange)
@@ -30,7 +32,8 @@ QString unreadableText(const EvaluationFailure &failure) {
     return QStringLiteral("%1 \"%2\" non è un numero.").arg(subject, failure.text());
 }
 
-QString failedStep(const EvaluationFailure &failure) {
+QString failedStep(const EvaluationFailure &failure)
+{
     const QString reason = [&] {
         switch (failure.cause()) {
         case EvaluationFailure::Cause::DivisionByZero:
@@ -48,6 +51,7 @@ QString failedStep(const EvaluationFailure &failure) {
 
 } // namespace
 
-QString failureMessage(const EvaluationFailure &failure) {
+QString failureMessage(const EvaluationFailure &failure)
+{
     return failure.step().isEmpty() ? unreadableText(failure) : failedStep(failure);
 }

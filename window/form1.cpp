@@ -12,7 +12,8 @@
 Form1::Form1(QWidget *parent)
     : QWidget(parent)
     , ui(std::make_unique<Ui::Form1>())
-    , m_background(QStringLiteral(":/pictures/background.jpg")) {
+    , m_background(QStringLiteral(":/pictures/background.jpg"))
+{
     // The layout names Windows fonts; Liberation Sans has Arial's metrics and
     // keeps every caption inside its box.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
@@ -36,42 +37,58 @@ Form1::Form1(QWidget *parent)
 
 Form1::~Form1() = default;
 
-QString Form1::Text(Field field) const {
+QString Form1::Text(Field field) const
+{
     return lineEdit(field)->text();
 }
 
-void Form1::SetText(Field field, const QString &text) {
+void Form1::SetText(Field field, const QString &text)
+{
     lineEdit(field)->setText(text);
 }
 
-void Form1::SetFocus(Field field) {
+void Form1::SetFocus(Field field)
+{
     lineEdit(field)->setFocus(Qt::OtherFocusReason);
 }
 
-void Form1::ShowMessage(const QString &prompt) {
-    QMessageBox box(QMessageBox::Information, applicationTitle(), prompt, QMessageBox::Ok, this);
-    box.exec();
+void Form1::ShowMessage(const QString &prompt)
+{
+    showModal(QMessageBox::Information, prompt);
 }
 
-void Form1::paintEvent(QPaintEvent *) {
+void Form1::showModal(QMessageBox::Icon icon, const QString &text)
+{
+    QMessageBox box(icon, applicationTitle(), text, QMessageBox::Ok, this);
+    box.exec();
+    // Give the keyboard back to this window, which a window manager would do
+    // but a bare X server does not.
+    activateWindow();
+}
+
+void Form1::paintEvent(QPaintEvent *)
+{
     QPainter(this).drawPixmap(0, 0, m_background);
 }
 
-void Form1::Combo1_Click() {
+void Form1::Combo1_Click()
+{
     const QString sex = ui->Combo1->currentText();
     if (sex == u"Maschio" || sex == u"Femmina")
         SetText(Field::scelta, sex);
 }
 
-void Form1::Command1_Click() {
+void Form1::Command1_Click()
+{
     try {
         ::Command1_Click(*this);
     } catch (const EvaluationFailure &failure) {
-        QMessageBox::warning(this, applicationTitle(), failureMessage(failure));
+        showModal(QMessageBox::Warning, failureMessage(failure));
     }
 }
 
-QLineEdit *Form1::lineEdit(Field field) const {
+QLineEdit *Form1::lineEdit(Field field) const
+{
     switch (field) {
     case Field::Peso:
         return ui->Peso;

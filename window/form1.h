@@ -2,6 +2,7 @@
 
 #include "platform/form.h"
 
+#include <QMessageBox>
 #include <QPixmap>
 #include <QWidget>
 
@@ -15,7 +16,8 @@ class Form1;
 // The program's only window: the fields, the sex selector and the assessment
 // button over a decorative background. It gives the assessment its fields and
 // messages, and tells the person when an assessment stops on bad input.
-class Form1 : public QWidget, public Form {
+class Form1 : public QWidget, public Form
+{
     Q_OBJECT
 
 public:
@@ -36,6 +38,7 @@ private slots:
 
 private:
     QLineEdit *lineEdit(Field field) const;
+    void showModal(QMessageBox::Icon icon, const QString &text);
 
     std::unique_ptr<Ui::Form1> ui;
     QPixmap m_background;

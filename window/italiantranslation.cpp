@@ -4,7 +4,8 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
-void installItalianTranslation(QCoreApplication &application) {
+void installItalianTranslation(QCoreApplication &application)
+{
     auto *translator = new QTranslator(&application);
     if (translator->load(QStringLiteral("qtbase_it"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

@@ -4,20 +4,23 @@
 #include <QScopedValueRollback>
 
 ListChoiceComboBox::ListChoiceComboBox(QWidget *parent)
-    : QComboBox(parent) {
+    : QComboBox(parent)
+{
     connect(this, &QComboBox::activated, this, [this](int index) {
         if (!m_editing)
             emit chosen(index);
     });
 }
 
-void ListChoiceComboBox::keyPressEvent(QKeyEvent *event) {
+void ListChoiceComboBox::keyPressEvent(QKeyEvent *event)
+{
     const bool confirmsEditText = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     QScopedValueRollback editing(m_editing, m_editing || confirmsEditText);
     QComboBox::keyPressEvent(event);
 }
 
-void ListChoiceComboBox::focusOutEvent(QFocusEvent *event) {
+void ListChoiceComboBox::focusOutEvent(QFocusEvent *event)
+{
     QScopedValueRollback editing(m_editing, true);
     QComboBox::focusOutEvent(event);
 }

@@ -6,7 +6,8 @@
 // QComboBox emits activated() also when Enter is pressed, or the focus leaves,
 // while the edit text matches an item; chosen() is emitted only for a choice
 // made in the list, by mouse or keyboard.
-class ListChoiceComboBox : public QComboBox {
+class ListChoiceComboBox : public QComboBox
+{
     Q_OBJECT
 
 public:

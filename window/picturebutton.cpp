@@ -11,9 +11,11 @@ constexpr int captionFlags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
 } // namespace
 
 PictureButton::PictureButton(QWidget *parent)
-    : QPushButton(parent) {}
+    : QPushButton(parent)
+{}
 
-void PictureButton::paintEvent(QPaintEvent *) {
+void PictureButton::paintEvent(QPaintEvent *)
+{
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);

@@ -4,7 +4,8 @@
 
 // A push button that shows its picture above its caption, the caption wrapped
 // over as many lines as it needs, both centred.
-class PictureButton : public QPushButton {
+class PictureButton : public QPushButton
+{
     Q_OBJECT
 
 public:
