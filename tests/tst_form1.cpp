@@ -275,6 +275,13 @@ void TestForm1::combo1List()
     QCOMPARE(combo->itemText(0), u"Femmina"_s);
     QCOMPARE(combo->itemText(1), u"Maschio"_s);
     QCOMPARE(combo->currentIndex(), -1);
+
+    // A chosen item shows whole in the narrow edit area, which keeps a
+    // margin of two pixels each side.
+    const QLineEdit *edit = combo->lineEdit();
+    for (const QString &item : {combo->itemText(0), combo->itemText(1)})
+        QVERIFY2(edit->fontMetrics().horizontalAdvance(item) + 4 <= edit->width(),
+                 qPrintable(item));
 }
 
 void TestForm1::qtSpeaksItalian()
