@@ -6,6 +6,7 @@
 #include "window/apptitle.h"
 #include "window/failuremessage.h"
 
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 
@@ -29,6 +30,9 @@ Form1::Form1(QWidget *parent)
     }
     // Nothing is chosen at start: the edit area shows its prompt.
     ui->Combo1->setEditText(QStringLiteral("sesso"));
+    // On Linux Qt reads a combo box's edit text as its name, so the edit area
+    // carries the name too.
+    ui->Combo1->lineEdit()->setAccessibleName(ui->Combo1->accessibleName());
     connect(ui->Combo1, &ListChoiceComboBox::chosen, this, &Form1::Combo1_Click);
     connect(ui->Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     ui->Combo1->setFocus();
