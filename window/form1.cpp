@@ -12,8 +12,7 @@
 
 Form1::Form1(QWidget *parent)
     : QWidget(parent)
-    , ui(std::make_unique<Ui::Form1>())
-    , m_background(QStringLiteral(":/pictures/background.jpg")) {
+    , ui(std::make_unique<Ui::Form1>()) {
     // The layout names Windows fonts; Liberation Sans has Arial's metrics and
     // keeps every caption inside its box.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
@@ -58,6 +57,13 @@ void Form1::ShowMessage(const QString &prompt) {
 }
 
 void Form1::paintEvent(QPaintEvent *) {
+    // Chosen at the first paint, when the screen is known, and again if the
+    // window moves to a screen of another pixel ratio. The twice-as-fine
+    // picture also serves fractional ratios: scaling down stays sharp.
+    const qreal ratio = devicePixelRatio() > 1 ? 2 : 1;
+    if (m_background.isNull() || m_background.devicePixelRatio() != ratio)
+        m_background.load(ratio > 1 ? QStringLiteral(":/pictures/background@2x.jpg")
+                                    : QStringLiteral(":/pictures/background.jpg"));
     QPainter(this).drawPixmap(0, 0, m_background);
 }
 
