@@ -6,6 +6,10 @@ repo_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build_packages=(cmake make g++ qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
                 fonts-liberation)
 
+# What the tests need beyond that: the validators of the desktop entry and
+# the AppStream metainfo, and what builds and checks the Debian package.
+test_packages=(desktop-file-utils appstream dpkg-dev file lintian)
+
 # Installs those of the given Debian packages that are missing; as root, or
 # through sudo. Lists are refreshed only when an install fails without them.
 ensure_packages() {

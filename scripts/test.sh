@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Builds the program and runs every test. Needs no display: the window's tests
-# run on Qt's offscreen platform.
+# run on Qt's offscreen platform. Ends by building the Debian package,
+# installing it, trying it and removing it again (scripts/check-package.sh).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
-ensure_packages "${build_packages[@]}"
-build_tree "$repo_root/build"
+ensure_packages "${build_packages[@]}" "${test_packages[@]}"
+build_tree "$repo_root/build" -DBUILD_TESTING=ON
 QT_QPA_PLATFORM=offscreen ctest --test-dir "$repo_root/build" --output-on-failure
+"$repo_root/scripts/check-package.sh" "$repo_root/build"

@@ -6,13 +6,13 @@
 #include "window/apptitle.h"
 #include "window/failuremessage.h"
 
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 
 Form1::Form1(QWidget *parent)
     : QWidget(parent)
     , ui(std::make_unique<Ui::Form1>())
-    , m_background(QStringLiteral(":/pictures/background.jpg"))
 {
     // The layout names Windows fonts; Liberation Sans has Arial's metrics and
     // keeps every caption inside its box.
@@ -30,6 +30,9 @@ Form1::Form1(QWidget *parent)
     }
     // Nothing is chosen at start: the edit area shows its prompt.
     ui->Combo1->setEditText(QStringLiteral("sesso"));
+    // On Linux Qt reads a combo box's edit text as its name, so the edit area
+    // carries the name too.
+    ui->Combo1->lineEdit()->setAccessibleName(ui->Combo1->accessibleName());
     connect(ui->Combo1, &ListChoiceComboBox::chosen, this, &Form1::Combo1_Click);
     connect(ui->Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     ui->Combo1->setFocus();
@@ -68,6 +71,13 @@ void Form1::showModal(QMessageBox::Icon icon, const QString &text)
 
 void Form1::paintEvent(QPaintEvent *)
 {
+    // Chosen at the first paint, when the screen is known, and again if the
+    // window moves to a screen of another pixel ratio. The twice-as-fine
+    // picture also serves fractional ratios: scaling down stays sharp.
+    const qreal ratio = devicePixelRatio() > 1 ? 2 : 1;
+    if (m_background.isNull() || m_background.devicePixelRatio() != ratio)
+        m_background.load(ratio > 1 ? QStringLiteral(":/pictures/background@2x.jpg")
+                                    : QStringLiteral(":/pictures/background.jpg"));
     QPainter(this).drawPixmap(0, 0, m_background);
 }
 

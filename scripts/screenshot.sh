@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Takes the screenshots shown in the README from the program built in build/:
+# docs/screenshot.png at the normal scale and docs/screenshot@2x.png at
+# QT_SCALE_FACTOR=2, each cropped to the window. It runs on a private X server
+# (Xvfb) on a free display, or on SCREENSHOT_DISPLAY (e.g. :41) if set.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+
+ensure_packages "${build_packages[@]}" xvfb xdotool imagemagick
+build_tree "$repo_root/build"
+
+work=$(mktemp -d)
+server=
+cleanup() {
+    [ -z "$server" ] || kill "$server" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Room for the window at twice its size.
+screen=(-screen 0 1600x1200x24 -nolisten tcp)
+if [ -n "${SCREENSHOT_DISPLAY:-}" ]; then
+    Xvfb "$SCREENSHOT_DISPLAY" "${screen[@]}" 2>"$work/xvfb.log" &
+    server=$!
+    export DISPLAY=$SCREENSHOT_DISPLAY
+else
+    Xvfb -displayfd 3 "${screen[@]}" 3>"$work/display" 2>"$work/xvfb.log" &
+    server=$!
+    for _ in $(seq 50); do
+        [ -s "$work/display" ] && break
+        sleep 0.1
+    done
+    export DISPLAY=":$(cat "$work/display")"
+fi
+for _ in $(seq 50); do
+    xdotool getdisplaygeometry >/dev/null 2>&1 && break
+    sleep 0.1
+done
+
+# shoot <scale factor> <output> <expected width>x<height>
+shoot() {
+    QT_SCALE_FACTOR=$1 "$repo_root/build/window/velmora" 2>"$work/velmora.log" &
+    local program=$!
+    local window
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Il tuo velmora')
+    # Give it time to paint everything once.
+    sleep 1
+    import -window "$window" "$work/shot.png"
+    kill "$program"
+    wait "$program" || true
+    convert "$work/shot.png" -strip -define png:exclude-chunks=date,time "$2"
+    local size
+    size=$(identify -format '%wx%h' "$2")
+    [ "$size" = "$3" ] || { echo "screenshot: $2 is $size, not $3" >&2; exit 1; }
+    echo "$2: $size"
+}
+
+mkdir -p "$repo_root/docs"
+shoot 1 "$repo_root/docs/screenshot.png" 637x479
+shoot 2 "$repo_root/docs/screenshot@2x.png" 1274x958

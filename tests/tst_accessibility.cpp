@@ -1,0 +1,326 @@
+// What a screen reader gets of the window and its message boxes, read the way
+// it reads them: through Qt's accessibility interfaces.
+
+#include "window/apptitle.h"
+#include "window/form1.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+QAccessibleInterface *accessible(const Form1 &window, const QString &control)
+{
+    auto *widget = window.findChild<QWidget *>(control);
+    return widget ? QAccessible::queryAccessibleInterface(widget) : nullptr;
+}
+
+QString describe(const QAccessibleInterface *node)
+{
+    const QObject *object = node->object();
+    if (!object)
+        return QStringLiteral("a node of role %1").arg(int(node->role()));
+    return QStringLiteral("%1 %2 in %3")
+        .arg(QLatin1StringView(object->metaObject()->className()), object->objectName(),
+             object->parent() ? object->parent()->objectName() : QString());
+}
+
+// Calls visit on every node a screen reader can reach from root, skipping
+// what is hidden, such as the closed list of the sex selector.
+template <typename Visit> void forEachShownNode(QAccessibleInterface *root, Visit visit)
+{
+    if (!root || root->state().invisible)
+        return;
+    visit(root);
+    for (int index = 0; index < root->childCount(); ++index)
+        forEachShownNode(root->child(index), visit);
+}
+
+QStringList unnamedFocusableNodes(QAccessibleInterface *root)
+{
+    QStringList unnamed;
+    forEachShownNode(root, [&](QAccessibleInterface *node) {
+        if (node->state().focusable && node->text(QAccessible::Name).trimmed().isEmpty())
+            unnamed << describe(node);
+    });
+    return unnamed;
+}
+
+// What a screen reader finds in one message box.
+struct HeardMessageBox
+{
+    QString prompt;
+    QAccessible::Role role = QAccessible::NoRole;
+    QString name;
+    QStringList texts;
+    QStringList unnamedControls;
+};
+
+// Reads every message box the window opens, as a screen reader would, and
+// dismisses it so the assessment can go on.
+class MessageBoxReader : public QObject
+{
+public:
+    MessageBoxReader()
+    {
+        connect(&m_poll, &QTimer::timeout, this, &MessageBoxReader::readOpenBox);
+        m_poll.start(5);
+    }
+
+    QList<HeardMessageBox> heard;
+
+private:
+    void readOpenBox()
+    {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        QAccessibleInterface *root = QAccessible::queryAccessibleInterface(box);
+        HeardMessageBox message{box->text(),
+                                root->role(),
+                                root->text(QAccessible::Name),
+                                {},
+                                unnamedFocusableNodes(root)};
+        forEachShownNode(root, [&](QAccessibleInterface *node) {
+            if (node->role() == QAccessible::StaticText)
+                message.texts << node->text(QAccessible::Name);
+        });
+        heard << message;
+        box->accept();
+    }
+
+    QTimer m_poll;
+};
+
+} // namespace
+
+class AccessibilityTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void controlNames_data();
+    void controlNames();
+    void resultsAndButtonAreDescribed_data();
+    void resultsAndButtonAreDescribed();
+    void tooltipsAreReadAsDescriptions_data();
+    void tooltipsAreReadAsDescriptions();
+    void captionsLabelTheirControls_data();
+    void captionsLabelTheirControls();
+    void sexSelectorReadsItsTextAsValue();
+    void everyFocusableControlIsNamed();
+    void messageBoxesAreReadInFull_data();
+    void messageBoxesAreReadInFull();
+
+private:
+    std::unique_ptr<Form1> m_window;
+};
+
+void AccessibilityTest::init()
+{
+    m_window = std::make_unique<Form1>();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void AccessibilityTest::cleanup()
+{
+    m_window.reset();
+}
+
+void AccessibilityTest::controlNames_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::addColumn<QString>("name");
+
+    // Captions are read as they are shown, blanks included.
+    QTest::newRow("title keeps its two trailing blanks")
+        << "Label2" << QAccessible::StaticText << "FORMULE PER CALCOLARE IL TUO VELMORA  ";
+    QTest::newRow("weight caption keeps its double blank")
+        << "Label1_0" << QAccessible::StaticText << "Introduci il tuo peso  in Kg";
+    QTest::newRow("height caption")
+        << "Label1_1" << QAccessible::StaticText << "Introduci la tua altezza in cm";
+    QTest::newRow("sex caption") << "Label4" << QAccessible::StaticText << "Sesso";
+    QTest::newRow("Broca caption keeps its double blank")
+        << "Label1_2" << QAccessible::StaticText << "Formula  di Broca";
+    QTest::newRow("Lorenz caption") << "Label1_3" << QAccessible::StaticText << "Formula di Lorenz";
+    QTest::newRow("index caption")
+        << "Label1_4" << QAccessible::StaticText << "Indice di massa corporea";
+    // Fields are named for what they hold; their text is read as their value.
+    QTest::newRow("weight field") << "Peso" << QAccessible::EditableText << "Peso in chilogrammi";
+    QTest::newRow("height field") << "altezza" << QAccessible::EditableText
+                                  << "Altezza in centimetri";
+    QTest::newRow("Broca result") << "broca" << QAccessible::EditableText
+                                  << "Peso ideale secondo Broca";
+    QTest::newRow("Lorenz result")
+        << "lorenz" << QAccessible::EditableText << "Peso ideale secondo Lorenz";
+    QTest::newRow("index result") << "imc" << QAccessible::EditableText
+                                  << "Indice di massa corporea";
+    QTest::newRow("button is read by its caption")
+        << "Command1" << QAccessible::Button << "Cliccami per stabilire le tue condizioni attuali";
+}
+
+void AccessibilityTest::controlNames()
+{
+    QFETCH(QString, control);
+    QFETCH(QAccessible::Role, role);
+    QFETCH(QString, name);
+
+    QAccessibleInterface *node = accessible(*m_window, control);
+    QVERIFY(node);
+    QCOMPARE(node->role(), role);
+    QCOMPARE(node->text(QAccessible::Name), name);
+}
+
+void AccessibilityTest::resultsAndButtonAreDescribed_data()
+{
+    QTest::addColumn<QString>("control");
+
+    QTest::newRow("Broca result") << "broca";
+    QTest::newRow("Lorenz result") << "lorenz";
+    QTest::newRow("index result") << "imc";
+    QTest::newRow("assessment button") << "Command1";
+}
+
+void AccessibilityTest::resultsAndButtonAreDescribed()
+{
+    QFETCH(QString, control);
+
+    QAccessibleInterface *node = accessible(*m_window, control);
+    QVERIFY(node);
+    const QString description = node->text(QAccessible::Description);
+    QVERIFY(!description.trimmed().isEmpty());
+    QVERIFY2(description != node->text(QAccessible::Name), "the description repeats the name");
+}
+
+void AccessibilityTest::tooltipsAreReadAsDescriptions_data()
+{
+    QTest::addColumn<QString>("control");
+
+    QTest::newRow("weight field") << "Peso";
+    QTest::newRow("height field") << "altezza";
+    QTest::newRow("sex selector") << "Combo1";
+    QTest::newRow("Broca caption") << "Label1_2";
+}
+
+void AccessibilityTest::tooltipsAreReadAsDescriptions()
+{
+    QFETCH(QString, control);
+
+    auto *widget = m_window->findChild<QWidget *>(control);
+    QVERIFY(widget);
+    QVERIFY(!widget->toolTip().isEmpty());
+    QCOMPARE(QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description),
+             widget->toolTip());
+}
+
+void AccessibilityTest::captionsLabelTheirControls_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("caption");
+
+    QTest::newRow("weight field") << "Peso"
+                                  << "Introduci il tuo peso  in Kg";
+    QTest::newRow("height field") << "altezza"
+                                  << "Introduci la tua altezza in cm";
+    QTest::newRow("sex selector") << "Combo1"
+                                  << "Sesso";
+    QTest::newRow("Broca result") << "broca"
+                                  << "Formula  di Broca";
+    QTest::newRow("Lorenz result") << "lorenz"
+                                   << "Formula di Lorenz";
+    QTest::newRow("index result") << "imc"
+                                  << "Indice di massa corporea";
+}
+
+void AccessibilityTest::captionsLabelTheirControls()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, caption);
+
+    QAccessibleInterface *node = accessible(*m_window, control);
+    QVERIFY(node);
+    QStringList labels;
+    for (const auto &[label, relation] : node->relations(QAccessible::Label))
+        labels << label->text(QAccessible::Name);
+    QCOMPARE(labels, QStringList{caption});
+}
+
+void AccessibilityTest::sexSelectorReadsItsTextAsValue()
+{
+    auto *selector = m_window->findChild<QComboBox *>(QStringLiteral("Combo1"));
+    QVERIFY(selector);
+    QAccessibleInterface *node = QAccessible::queryAccessibleInterface(selector);
+    QCOMPARE(node->role(), QAccessible::ComboBox);
+    QCOMPARE(node->text(QAccessible::Value), QStringLiteral("sesso"));
+
+    QAccessibleInterface *editArea = QAccessible::queryAccessibleInterface(selector->lineEdit());
+    QCOMPARE(editArea->text(QAccessible::Name), QStringLiteral("Sesso"));
+    QCOMPARE(editArea->text(QAccessible::Value), QStringLiteral("sesso"));
+}
+
+void AccessibilityTest::everyFocusableControlIsNamed()
+{
+    const QStringList unnamed =
+        unnamedFocusableNodes(QAccessible::queryAccessibleInterface(m_window.get()));
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
+}
+
+void AccessibilityTest::messageBoxesAreReadInFull_data()
+{
+    QTest::addColumn<QString>("weight");
+    QTest::addColumn<QString>("height");
+    QTest::addColumn<QString>("firstPrompt");
+
+    QTest::newRow("missing weight") << ""
+                                    << "170"
+                                    << "Introduci il tuo peso, adesso lo considero pari a 60 Kg";
+    QTest::newRow("implausible height, a prompt that wraps")
+        << "80"
+        << "50"
+        << "Ho capito! Vuoi scherzare, mi sembra, se il monitor non mi inganna che sei alto 170 cm";
+    QTest::newRow("advice") << "80"
+                            << "180"
+                            << "Il tuo peso rientra nella norma";
+    QTest::newRow("failure warning") << "abc"
+                                     << "170"
+                                     << "Il peso \"abc\" non è un numero.";
+}
+
+void AccessibilityTest::messageBoxesAreReadInFull()
+{
+    QFETCH(QString, weight);
+    QFETCH(QString, height);
+    QFETCH(QString, firstPrompt);
+
+    m_window->findChild<QLineEdit *>(QStringLiteral("Peso"))->setText(weight);
+    m_window->findChild<QLineEdit *>(QStringLiteral("altezza"))->setText(height);
+    MessageBoxReader reader;
+    m_window->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+
+    QVERIFY(!reader.heard.isEmpty());
+    QCOMPARE(reader.heard.first().prompt, firstPrompt);
+    for (const HeardMessageBox &message : std::as_const(reader.heard)) {
+        QCOMPARE(message.role, QAccessible::AlertMessage);
+        QCOMPARE(message.name, applicationTitle());
+        QVERIFY2(
+            message.texts.contains(message.prompt),
+            qPrintable(QStringLiteral("\"%1\" not among \"%2\"")
+                           .arg(message.prompt, message.texts.join(QStringLiteral("\", \"")))));
+        QVERIFY2(message.unnamedControls.isEmpty(),
+                 qPrintable(message.unnamedControls.join(QStringLiteral(", "))));
+    }
+}
+
+QTEST_MAIN(AccessibilityTest)
+#include "tst_accessibility.moc"

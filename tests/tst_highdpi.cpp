@@ -1,0 +1,107 @@
+// The window on a plain and on a doubled screen (run with QT_SCALE_FACTOR=1
+// and 2): the same layout at the screen's pixel ratio, its pictures drawn
+// from the versions made for that ratio, pixel for pixel.
+
+#include "window/form1.h"
+
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+QString pictureFor(const QString &name, const QString &extension, qreal ratio)
+{
+    return QStringLiteral(":/pictures/%1%2.%3")
+        .arg(name, ratio > 1 ? QStringLiteral("@2x") : QString(), extension);
+}
+
+QImage opaque(const QImage &image)
+{
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+// Whether picture appears in shown somewhere, unscaled: every pixel of it
+// that is not transparent matches.
+bool showsUnscaled(const QImage &shown, const QImage &picture)
+{
+    const QImage area = shown.convertToFormat(QImage::Format_ARGB32);
+    const QImage wanted = picture.convertToFormat(QImage::Format_ARGB32);
+    const auto matchesAt = [&](int left, int top) {
+        for (int y = 0; y < wanted.height(); ++y)
+            for (int x = 0; x < wanted.width(); ++x) {
+                const QRgb pixel = wanted.pixel(x, y);
+                if (qAlpha(pixel) == 255 && area.pixel(left + x, top + y) != pixel)
+                    return false;
+            }
+        return true;
+    };
+    for (int top = 0; top + wanted.height() <= area.height(); ++top)
+        for (int left = 0; left + wanted.width() <= area.width(); ++left)
+            if (matchesAt(left, top))
+                return true;
+    return false;
+}
+
+} // namespace
+
+class HighDpiTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void windowKeepsItsLayoutAtTheScreensRatio();
+    void backgroundIsTheOneMadeForTheRatio();
+    void buttonPictureIsTheOneMadeForTheRatio();
+
+private:
+    std::unique_ptr<Form1> m_window;
+};
+
+void HighDpiTest::init()
+{
+    m_window = std::make_unique<Form1>();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void HighDpiTest::cleanup()
+{
+    m_window.reset();
+}
+
+void HighDpiTest::windowKeepsItsLayoutAtTheScreensRatio()
+{
+    const qreal ratio = m_window->devicePixelRatio();
+    QCOMPARE(ratio, qgetenv("QT_SCALE_FACTOR").toDouble());
+    QCOMPARE(m_window->size(), QSize(637, 479));
+    QCOMPARE(m_window->grab().size(), m_window->size() * ratio);
+}
+
+void HighDpiTest::backgroundIsTheOneMadeForTheRatio()
+{
+    const qreal ratio = m_window->devicePixelRatio();
+    const QImage shown = m_window->grab().toImage();
+    const QImage picture(pictureFor(QStringLiteral("background"), QStringLiteral("jpg"), ratio));
+    QVERIFY(!picture.isNull());
+
+    // Left of the fields, above the index caption, no control covers it.
+    const QRect uncovered(0, 170, 150, 220);
+    const QRect pixels(uncovered.topLeft() * ratio, uncovered.size() * ratio);
+    QCOMPARE(opaque(shown.copy(pixels)), opaque(picture.copy(pixels)));
+}
+
+void HighDpiTest::buttonPictureIsTheOneMadeForTheRatio()
+{
+    auto *button = m_window->findChild<QPushButton *>(QStringLiteral("Command1"));
+    QVERIFY(button);
+    const QImage picture(
+        pictureFor(QStringLiteral("pencil"), QStringLiteral("gif"), button->devicePixelRatio()));
+    QVERIFY(!picture.isNull());
+    QVERIFY(showsUnscaled(button->grab().toImage(), picture));
+}
+
+QTEST_MAIN(HighDpiTest)
+#include "tst_highdpi.moc"
