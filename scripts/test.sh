@@ -7,3 +7,4 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 ensure_packages "${build_packages[@]}"
 build_tree "$repo_root/build"
 QT_QPA_PLATFORM=offscreen ctest --test-dir "$repo_root/build" --output-on-failure
+"$repo_root/scripts/check-hardening.sh"
