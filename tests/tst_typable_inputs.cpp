@@ -1,4 +1,5 @@
 #include "assessment/assessment.h"
+#include "assessmentoutcome.h"
 #include "memoryform.h"
 #include "numberreference.h"
 #include "platform/evaluationfailure.h"
@@ -6,10 +7,10 @@
 
 #include <QTest>
 
-#include <cmath>
 #include <optional>
 
 using namespace Qt::StringLiterals;
+using namespace AssessmentOutcome;
 
 // The weight and height fields take at most three characters, so every text a
 // person can type there is checked: every text of up to three characters over
@@ -32,10 +33,6 @@ const QStringList heights{u""_s, u"70"_s, u"71"_s, u"170"_s, u"999"_s, u"x"_s};
 const QStringList weights{u""_s, u"60"_s, u"0"_s, u"-99"_s, u"999"_s, u"x"_s};
 const QStringList sexes{u""_s, u"Maschio"_s, u"Femmina"_s};
 
-const QString missingInput = u"Introduci il tuo peso, adesso lo considero pari a 60 Kg"_s;
-const QString implausibleHeight =
-    u"Ho capito! Vuoi scherzare, mi sembra, se il monitor non mi inganna che sei alto 170 cm"_s;
-
 // What the result fields hold before a run: not a number, so a field the run
 // should have written and did not shows up when it is read back.
 const QString untouched = u"?"_s;
@@ -57,15 +54,6 @@ QStringList typableTexts() {
 // A text that shows blanks and other characters plainly in a row name.
 QString quoted(const QString &text) {
     return u"\"%1\""_s.arg(text);
-}
-
-bool isWholeNumber(const QString &text) {
-    try {
-        const double value = ParseNumber(text);
-        return std::isfinite(value) && value == std::floor(value);
-    } catch (const EvaluationFailure &) {
-        return false;
-    }
 }
 
 // Checks the reader on one text; returns what is wrong, or nothing.
@@ -97,24 +85,13 @@ struct Run {
     }
 };
 
-// What the grammar says about a run: the empty fields get their defaults, then
-// the height is read first (the height check), the weight last (the index).
-std::optional<Field> expectedFailure(const Run &run) {
-    const QString height = run.height.isEmpty() ? u"170"_s : run.height;
-    const QString weight = run.weight.isEmpty() ? u"60"_s : run.weight;
-    if (!NumberReference::isNumber(height))
-        return Field::altezza;
-    if (!NumberReference::isNumber(weight))
-        return Field::Peso;
-    return std::nullopt;
-}
-
 // The messages of a run other than the two about the input.
 QStringList adviceShown(const QStringList &trace) {
     QStringList advice;
     for (const QString &entry : trace) {
-        if (entry.startsWith(u"message "_s) && entry != MemoryForm::message(missingInput) &&
-            entry != MemoryForm::message(implausibleHeight))
+        if (entry.startsWith(u"message "_s) &&
+            entry != MemoryForm::message(missingInputMessage()) &&
+            entry != MemoryForm::message(implausibleHeightMessage()))
             advice.append(entry);
     }
     return advice;
@@ -153,7 +130,7 @@ QString stoppedProblem(const MemoryForm &form, Field failedField) {
         return u"showed advice"_s;
     if (trace.contains(MemoryForm::write(Field::Peso, QString())))
         return u"emptied Peso"_s;
-    const qsizetype inputMessage = trace.indexOf(MemoryForm::message(missingInput));
+    const qsizetype inputMessage = trace.indexOf(MemoryForm::message(missingInputMessage()));
     const qsizetype focusMoves = trace.count(MemoryForm::focus(Field::Peso));
     if (focusMoves > 1 ||
         (focusMoves == 1 &&
@@ -187,12 +164,12 @@ QString runProblem(const Run &run) {
     }
 
     const bool inputMissing = run.weight.isEmpty() || run.height.isEmpty();
-    if (form.trace.contains(MemoryForm::message(missingInput)) != inputMissing)
+    if (form.trace.contains(MemoryForm::message(missingInputMessage())) != inputMissing)
         return u"the missing-input message was not shown exactly when a field was empty"_s;
     if (form.Text(Field::scelta) != run.sex)
         return u"changed scelta"_s;
 
-    const std::optional<Field> expected = expectedFailure(run);
+    const std::optional<Field> expected = failingField(run.weight, run.height);
     if (!failure) {
         if (expected)
             return u"completed, but %1 is not a number"_s.arg(fieldName(*expected));
