@@ -8,4 +8,5 @@ ensure_packages "${build_packages[@]}"
 build_tree "$repo_root/build"
 QT_QPA_PLATFORM=offscreen ctest --test-dir "$repo_root/build" --output-on-failure
 "$repo_root/scripts/check-hardening.sh"
+"$repo_root/scripts/sanitize.sh"
 "$repo_root/scripts/fuzz.sh" 20

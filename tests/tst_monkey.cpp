@@ -169,6 +169,7 @@ public:
         QObject::connect(m_button, &QPushButton::pressed, [this] {
             m_runProblem += strayBoxProblem();
             m_beforeRun = fields();
+            m_objectsBeforeRun = objectCount();
         });
         QObject::connect(m_button, &QPushButton::clicked, [this] { checkRun(); });
     }
@@ -230,6 +231,15 @@ private:
         activateAsWindowManager();
         if (m_runProblem.isEmpty())
             m_runProblem = runProblem(m_beforeRun, m_answerer.takeAnswered());
+        // Nothing a run makes outlives it: its boxes are gone with it.
+        if (m_runProblem.isEmpty() && objectCount() != m_objectsBeforeRun)
+            m_runProblem =
+                u"the window holds %1 objects after the run, %2 before"_s.arg(objectCount())
+                    .arg(m_objectsBeforeRun);
+    }
+
+    qsizetype objectCount() const {
+        return m_form.findChildren<QObject *>().size() + QApplication::topLevelWidgets().size();
     }
 
     // Boxes answered outside a run.
@@ -455,6 +465,7 @@ private:
     int m_presses = 0;
     int m_stoppedRuns = 0;
     Fields m_beforeRun;
+    qsizetype m_objectsBeforeRun = 0;
     QString m_runProblem;
     QString m_lastAction;
 };
