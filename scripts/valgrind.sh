@@ -2,11 +2,11 @@
 # Runs a monkey session of the real window (offscreen) under valgrind's
 # memcheck and fails on any memory error or leak. tests/valgrind.supp holds
 # the toolkit's own one-time allocations, each with the reason it is kept.
-#   scripts/valgrind.sh [events]     (default 1000)
+#   scripts/valgrind.sh [events]     (default 3000)
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
-events=${1:-1000}
+events=${1:-3000}
 
 ensure_packages "${build_packages[@]}" valgrind
 build_tree "$repo_root/build"
