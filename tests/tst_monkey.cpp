@@ -66,20 +66,25 @@ private:
             return;
         auto *box = qobject_cast<QMessageBox *>(modal);
         if (!box) {
-            m_problem = u"an unexpected modal %1"_s.arg(modal->metaObject()->className());
+            report(u"an unexpected modal %1"_s.arg(modal->metaObject()->className()));
             modal->close();
             return;
         }
         // A person answers the box once it has come up and taken the keyboard.
         const QScopedValueRollback answering(m_answering, true);
         if (!QTest::qWaitFor([box] { return box->isActiveWindow(); }))
-            m_problem = u"the box %1 did not become active"_s.arg(quoted(box->text()));
+            report(u"the box %1 did not become active"_s.arg(quoted(box->text())));
         m_answered.append({box->icon(), box->text()});
         answer(box);
         if (box->isVisible()) {
-            m_problem = u"the box %1 ignored its answer"_s.arg(quoted(box->text()));
+            report(u"the box %1 ignored its answer"_s.arg(quoted(box->text())));
             box->done(QMessageBox::Ok);
         }
+    }
+
+    void report(const QString &problem) {
+        if (m_problem.isEmpty())
+            m_problem = problem;
     }
 
     void answer(QMessageBox *box) {
