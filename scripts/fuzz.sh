@@ -13,7 +13,8 @@ build="$repo_root/build-fuzz"
 log="$build/fuzz.log"
 
 ensure_packages "${build_packages[@]}" clang libclang-rt-14-dev
-cmake -S "$repo_root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+# A debug build, so that the reader's own assertions are checked too.
+cmake -S "$repo_root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
     -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DCMAKE_CXX_COMPILER=clang++ -DBUILD_TESTING=OFF \
     -DVELMORA_FUZZ=ON -DVELMORA_SANITIZERS=address,undefined
 cmake --build "$build" --parallel "$(nproc)" --target parsenumber_fuzzer
