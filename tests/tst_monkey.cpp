@@ -194,7 +194,8 @@ public:
             return m_runProblem;
         if (QApplication::activeModalWidget())
             return u"a modal box was left open"_s;
-        return strayBoxProblem().isEmpty() ? sessionProblem(before, typing) : strayBoxProblem();
+        const QString strayBox = strayBoxProblem();
+        return strayBox.isEmpty() ? sessionProblem(before, typing) : strayBox;
     }
 
     QString lastAction() const { return m_lastAction; }
@@ -362,6 +363,7 @@ private:
             click(m_button, randomPoint(m_button));
         } else {
             m_lastAction = u"Space on the button"_s;
+            // As after tabbing to it; Tab alone seldom gets there.
             m_button->setFocus(Qt::TabFocusReason);
             sendKey({Qt::Key_Space, u" "_s});
         }
