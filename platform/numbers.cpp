@@ -2,6 +2,7 @@
 
 #include "platform/evaluationfailure.h"
 
+#include <QByteArray>
 #include <QLocale>
 #include <QtGlobal>
 
@@ -9,7 +10,6 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
-#include <string>
 #include <system_error>
 
 namespace {
@@ -36,7 +36,7 @@ bool isSeparator(QChar c)
 
 // Checks the grammar and returns the number in the form std::from_chars reads:
 // "-" or nothing, then the digits with "." as separator.
-std::string canonicalDecimal(const QString &text)
+QByteArray canonicalDecimal(const QString &text)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
@@ -45,11 +45,11 @@ std::string canonicalDecimal(const QString &text)
     while (end > begin && isBlank(text[end - 1]))
         --end;
 
-    std::string decimal;
+    QByteArray decimal;
     decimal.reserve(end - begin);
     if (begin < end && (text[begin] == u'+' || text[begin] == u'-')) {
         if (text[begin] == u'-')
-            decimal += '-';
+            decimal.append('-');
         ++begin;
     }
     bool seenDigit = false;
@@ -58,10 +58,10 @@ std::string canonicalDecimal(const QString &text)
         const QChar c = text[i];
         if (isDigit(c)) {
             seenDigit = true;
-            decimal += char(c.unicode());
+            decimal.append(char(c.unicode()));
         } else if (isSeparator(c) && !seenSeparator) {
             seenSeparator = true;
-            decimal += '.';
+            decimal.append('.');
         } else {
             notANumber(text);
         }
@@ -73,7 +73,7 @@ std::string canonicalDecimal(const QString &text)
 
 // from_chars reports a value below the smallest double as out of range too;
 // its correctly rounded value is zero.
-bool hasNonZeroWholePart(const std::string &decimal)
+bool hasNonZeroWholePart(const QByteArray &decimal)
 {
     for (const char c : decimal) {
         if (c == '.')
@@ -88,17 +88,17 @@ bool hasNonZeroWholePart(const std::string &decimal)
 
 double ParseNumber(const QString &text)
 {
-    const std::string decimal = canonicalDecimal(text);
+    const QByteArray decimal = canonicalDecimal(text);
     const bool negative = decimal.front() == '-';
     double value = 0;
-    const auto [end, error] = std::from_chars(decimal.data(), decimal.data() + decimal.size(),
-                                              value, std::chars_format::fixed);
+    const auto [end, error] = std::from_chars(
+        decimal.constData(), decimal.constData() + decimal.size(), value, std::chars_format::fixed);
     if (error == std::errc::result_out_of_range) {
         if (hasNonZeroWholePart(decimal))
             throw EvaluationFailure(EvaluationFailure::Cause::OutOfRange, text);
         return negative ? -0.0 : 0.0;
     }
-    Q_ASSERT(error == std::errc() && end == decimal.data() + decimal.size());
+    Q_ASSERT(error == std::errc() && end == decimal.constData() + decimal.size());
     return value;
 }
 

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Builds the number reader's fuzzer with clang (AddressSanitizer and
+# UndefinedBehaviorSanitizer) in build-fuzz/ and runs it for a bounded time:
+#   scripts/fuzz.sh [seconds]     (default 60)
+# Inputs it finds go to build-fuzz/corpus/; one that breaks a property is
+# saved in build-fuzz/ as crash-*, to replay by passing that file to
+# build-fuzz/fuzz/parsenumber_fuzzer.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+
+seconds=${1:-60}
+build="$repo_root/build-fuzz"
+log="$build/fuzz.log"
+
+ensure_packages "${build_packages[@]}" clang libclang-rt-14-dev
+# A debug build, so that the reader's own assertions are checked too.
+cmake -S "$repo_root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
+    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DCMAKE_CXX_COMPILER=clang++ -DBUILD_TESTING=OFF \
+    -DVELMORA_FUZZ=ON -DVELMORA_SANITIZERS=address,undefined
+cmake --build "$build" --parallel "$(nproc)" --target parsenumber_fuzzer
+
+mkdir -p "$build/corpus"
+if ! "$build/fuzz/parsenumber_fuzzer" "$build/corpus" "$repo_root/fuzz/corpus" \
+    -dict="$repo_root/fuzz/parsenumber.dict" -max_len=4096 -max_total_time="$seconds" \
+    -timeout=10 -print_final_stats=1 -artifact_prefix="$build/" >"$log" 2>&1; then
+    tail -n 60 "$log"
+    echo "The fuzzer broke a property of the number reader; its whole log: $log" >&2
+    exit 1
+fi
+grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)' "$log"

@@ -1,0 +1,33 @@
+#include "numberreference.h"
+
+#include <QByteArray>
+#include <QRegularExpression>
+
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+
+namespace NumberReference {
+
+bool isNumber(const QString &text)
+{
+    static const QRegularExpression grammar(QRegularExpression::anchoredPattern(
+        uR"([ \t]*[+-]?(?:[0-9]+[.,]?[0-9]*|[.,][0-9]+)[ \t]*)"));
+    return grammar.match(text).hasMatch();
+}
+
+double value(const QString &text)
+{
+    // strtod takes the blanks and the sign as they are; only the comma needs
+    // mapping. Its own locale object keeps the program's locale out of it.
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t());
+    const QByteArray decimal = text.toLatin1().replace(',', '.');
+    return strtod_l(decimal.constData(), nullptr, cLocale);
+}
+
+bool sameValue(double a, double b)
+{
+    return a == b && std::signbit(a) == std::signbit(b);
+}
+
+} // namespace NumberReference
