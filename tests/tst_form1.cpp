@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <memory>
 
@@ -85,6 +86,7 @@ private slots:
     void choosingFromTheListSetsTheSex();
     void typingIntoTheSelectorChangesNothing_data();
     void typingIntoTheSelectorChangesNothing();
+    void wheelOverTheSelectorChangesNothing();
     void fieldsTakeThreeCharacters_data();
     void fieldsTakeThreeCharacters();
     void pressingTheButton_data();
@@ -345,6 +347,19 @@ void TestForm1::typingIntoTheSelectorChangesNothing()
     QCOMPARE(combo->count(), 2);
     QCOMPARE(combo->itemText(0), u"Femmina"_s);
     QCOMPARE(combo->itemText(1), u"Maschio"_s);
+}
+
+void TestForm1::wheelOverTheSelectorChangesNothing()
+{
+    auto *combo = control<QComboBox>(u"Combo1"_s);
+    const QPoint centre = combo->rect().center();
+    for (const int delta : {-120, 120, -120}) {
+        QWheelEvent wheel(centre, combo->mapToGlobal(centre), {}, {0, delta}, Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(combo, &wheel);
+    }
+    QCOMPARE(combo->currentText(), u"sesso"_s);
+    QCOMPARE(control<QLineEdit>(u"scelta"_s)->text(), QString());
 }
 
 void TestForm1::fieldsTakeThreeCharacters_data()

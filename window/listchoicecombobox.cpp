@@ -24,3 +24,8 @@ void ListChoiceComboBox::focusOutEvent(QFocusEvent *event)
     QScopedValueRollback editing(m_editing, true);
     QComboBox::focusOutEvent(event);
 }
+
+void ListChoiceComboBox::wheelEvent(QWheelEvent *event)
+{
+    event->ignore();
+}
