@@ -1,0 +1,16 @@
+#include "window/startup.h"
+
+#include "window/form1.h"
+#include "window/italiantranslation.h"
+
+#include <QApplication>
+
+std::unique_ptr<Form1> startProgram(QApplication &application) {
+    QApplication::setApplicationName(QStringLiteral("velmora"));
+    QApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
+    installItalianTranslation(application);
+
+    auto window = std::make_unique<Form1>();
+    window->show();
+    return window;
+}
