@@ -13,10 +13,10 @@ Form1::Form1(QWidget *parent)
     : QWidget(parent)
     , ui(std::make_unique<Ui::Form1>())
     , m_background(QStringLiteral(":/pictures/background.jpg")) {
-    // The layout names Windows fonts; Liberation Sans has Arial's metrics and
-    // keeps every caption inside its box.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    // The layout names Liberation Sans for the Windows fonts of the design (MS
+    // Sans Serif, Arial): it has Arial's metrics and keeps every caption inside
+    // its box. Naming it directly, not through QFont::insertSubstitution, spares
+    // a fontconfig fallback search for each missing family at start-up.
     ui->setupUi(this);
     // Designer stores whole point sizes only.
     for (QWidget *widget :
