@@ -5,6 +5,7 @@
 #include "platform/evaluationfailure.h"
 #include "window/apptitle.h"
 #include "window/failuremessage.h"
+#include "window/pictures.h"
 
 #include <QMessageBox>
 #include <QPainter>
@@ -12,12 +13,14 @@
 Form1::Form1(QWidget *parent)
     : QWidget(parent)
     , ui(std::make_unique<Ui::Form1>())
-    , m_background(QStringLiteral(":/pictures/background.jpg")) {
+    , m_background(backgroundPicture(devicePixelRatio())) {
     // The layout names Liberation Sans for the Windows fonts of the design (MS
     // Sans Serif, Arial): it has Arial's metrics and keeps every caption inside
     // its box. Naming it directly, not through QFont::insertSubstitution, spares
     // a fontconfig fallback search for each missing family at start-up.
     ui->setupUi(this);
+    setWindowIcon(programIcon());
+    ui->Command1->setIcon(pencilIcon());
     // Designer stores whole point sizes only.
     for (QWidget *widget :
          {static_cast<QWidget *>(ui->Label1_0), static_cast<QWidget *>(ui->Label1_1),
