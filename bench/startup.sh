@@ -56,13 +56,14 @@ start_xvfb
 # Both probes see the same small environment: no settings of the caller's
 # (scale factors, themes, input methods) reach them.
 mkdir -m 700 "$work/runtime"
-export_env=(env -i HOME="$HOME" PATH=/usr/bin:/bin LANG=C.UTF-8 DISPLAY=":$display"
+clean_env=(env -i HOME="${HOME:-$work}" PATH=/usr/bin:/bin LANG=C.UTF-8 DISPLAY=":$display"
             QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime")
 
 # The measurements run inside one private session bus, as on a desktop;
 # without one, D-Bus would start a bus of its own and leave it running.
-"${export_env[@]}" dbus-run-session -- bash -s "$probe" "$floor" "$work" "$rounds" \
-    "$runs_per_round" "$rss_runs" 2>"$work/bus.log" <<'MEASURE'
+# Its daemon's complaints are shown only if the measuring fails.
+"${clean_env[@]}" dbus-run-session -- bash -s "$probe" "$floor" "$work" "$rounds" \
+    "$runs_per_round" "$rss_runs" 2>"$work/stderr.log" <<'MEASURE' || { cat "$work/stderr.log" >&2; exit 1; }
 set -euo pipefail
 probe=$1 floor=$2 work=$3 rounds=$4 runs_per_round=$5 rss_runs=$6
 
