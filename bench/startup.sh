@@ -53,6 +53,15 @@ start_xvfb() {
 }
 start_xvfb
 
+# How busy other work keeps the processors, over one second before measuring:
+# wall times taken on a busy machine are long and noisy, instructions are not.
+cpu_ticks() { awk '/^cpu /{print $2 + $3 + $4 + $7 + $8, $5 + $6}' /proc/stat; }
+read -r busy_before idle_before < <(cpu_ticks)
+sleep 1
+read -r busy_after idle_after < <(cpu_ticks)
+busy_percent=$(( 100 * (busy_after - busy_before)
+                 / (busy_after - busy_before + idle_after - idle_before + 1) ))
+
 # Both probes see the same small environment: no settings of the caller's
 # (scale factors, themes, input methods) reach them.
 mkdir -m 700 "$work/runtime"
@@ -94,10 +103,11 @@ for which in probe floor; do
 done
 MEASURE
 
-python3 - "$work" "$probe" "$floor" <<'REPORT'
+python3 - "$work" "$probe" "$floor" "$busy_percent" <<'REPORT'
 import glob, json, os, statistics, sys
 
 work, probe, floor = sys.argv[1:4]
+busy_percent = int(sys.argv[4])
 
 wall = {probe: [], floor: []}
 for name in glob.glob(os.path.join(work, "wall.*.json")):
@@ -137,13 +147,14 @@ rows = (("drawn", "wall time to first frame (ms)", 1.15),
         ("instr", "instructions to first frame (M)", 1.20))
 runs = len(wall[probe])
 print(f"Start-up, {runs} runs of each probe for wall time, medians; "
-      f"load average {os.getloadavg()[0]:.2f}")
+      f"processors {busy_percent}% busy with other work before the run")
 print(f"{'':34}{'velmora':>9}{'floor':>9}{'ratio':>8}{'target':>8}")
 for key, label, target in rows:
     p, f = figures["probe"][key], figures["floor"][key]
     print(f"{label:34}{p:9.1f}{f:9.1f}{p / f:8.2f}{target:8.2f}")
 print(f"{'(main() to first frame, ms)':34}{figures['probe']['main_drawn']:9.1f}"
       f"{figures['floor']['main_drawn']:9.1f}")
-if os.getloadavg()[0] > 0.5:
-    print("The machine was busy: wall times are noisy, instructions are not.")
+if busy_percent > 20:
+    print("Other work kept the machine busy: wall times are long and noisy, "
+          "instructions are not.")
 REPORT
