@@ -8,7 +8,7 @@
 #   instr.  instructions executed up to the first frame (callgrind)
 # It only prints: a slow or busy machine gives slower figures, never a failure.
 #
-# Knobs (environment): ROUNDS and RUNS_PER_ROUND for hyperfine (default 12 x 5
+# Knobs (environment): ROUNDS and RUNS_PER_ROUND for hyperfine (default 30 x 2
 # runs of each probe), RSS_RUNS (default 15), FIRST_DISPLAY (default 60).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/lib.sh"
@@ -18,8 +18,8 @@ build_tree "$repo_root/build" -DVELMORA_BENCH=ON >/dev/null
 
 probe="$repo_root/build/bench/startup_probe"
 floor="$repo_root/build/bench/floor_probe"
-rounds=${ROUNDS:-12}
-runs_per_round=${RUNS_PER_ROUND:-5}
+rounds=${ROUNDS:-30}
+runs_per_round=${RUNS_PER_ROUND:-2}
 rss_runs=${RSS_RUNS:-15}
 
 work="$(mktemp -d)"
@@ -76,12 +76,12 @@ clean_env=(env -i HOME="${HOME:-$work}" PATH=/usr/bin:/bin LANG=C.UTF-8 DISPLAY=
 set -euo pipefail
 probe=$1 floor=$2 work=$3 rounds=$4 runs_per_round=$5 rss_runs=$6
 
-# Wall time: hyperfine over blocks of runs, the order of the two probes swapped
-# every round so that a change of load falls on both.
+# Wall time: hyperfine over short blocks of runs, the order of the two probes
+# swapped every round so that a change of load falls on both alike.
 for round in $(seq "$rounds"); do
     pair=("$probe" "$floor")
     [ $((round % 2)) -eq 0 ] && pair=("$floor" "$probe")
-    hyperfine -N --style none --warmup 3 --runs "$runs_per_round" \
+    hyperfine -N --style none --warmup 1 --runs "$runs_per_round" \
         --export-json "$work/wall.$round.json" "${pair[@]}" >/dev/null
 done
 
@@ -134,6 +134,7 @@ for which, program in (("probe", probe), ("floor", floor)):
     # time is that less the probe's own time from mapped to drawn.
     gap = statistics.median(d - m for m, d in zip(mapped_in, drawn_in))
     figures[which] = {
+        "fastest": min(wall[program]),
         "drawn": drawn,
         "mapped": drawn - gap,
         "rss": statistics.median(rss(which)),
@@ -152,8 +153,10 @@ print(f"{'':34}{'velmora':>9}{'floor':>9}{'ratio':>8}{'target':>8}")
 for key, label, target in rows:
     p, f = figures["probe"][key], figures["floor"][key]
     print(f"{label:34}{p:9.1f}{f:9.1f}{p / f:8.2f}{target:8.2f}")
-print(f"{'(main() to first frame, ms)':34}{figures['probe']['main_drawn']:9.1f}"
-      f"{figures['floor']['main_drawn']:9.1f}")
+for key, label in (("main_drawn", "(main() to first frame, ms)"),
+                   ("fastest", "(fastest run to first frame, ms)")):
+    p, f = figures["probe"][key], figures["floor"][key]
+    print(f"{label:34}{p:9.1f}{f:9.1f}{p / f:8.2f}")
 if busy_percent > 20:
     print("Other work kept the machine busy: wall times are long and noisy, "
           "instructions are not.")
