@@ -110,9 +110,13 @@ work, probe, floor = sys.argv[1:4]
 busy_percent = int(sys.argv[4])
 
 wall = {probe: [], floor: []}
+# Processor time, mean per block of runs: unlike wall time, it does not grow
+# while other work holds the processors.
+cpu = {probe: [], floor: []}
 for name in glob.glob(os.path.join(work, "wall.*.json")):
     for result in json.load(open(name))["results"]:
         wall[result["command"]] += [t * 1000 for t in result["times"]]
+        cpu[result["command"]].append((result["user"] + result["system"]) * 1000)
 
 def clock(which):
     rows = [line.split() for line in open(os.path.join(work, "clock." + which))]
@@ -135,6 +139,7 @@ for which, program in (("probe", probe), ("floor", floor)):
     gap = statistics.median(d - m for m, d in zip(mapped_in, drawn_in))
     figures[which] = {
         "fastest": min(wall[program]),
+        "cpu": statistics.mean(cpu[program]),
         "drawn": drawn,
         "mapped": drawn - gap,
         "rss": statistics.median(rss(which)),
@@ -154,7 +159,8 @@ for key, label, target in rows:
     p, f = figures["probe"][key], figures["floor"][key]
     print(f"{label:34}{p:9.1f}{f:9.1f}{p / f:8.2f}{target:8.2f}")
 for key, label in (("main_drawn", "(main() to first frame, ms)"),
-                   ("fastest", "(fastest run to first frame, ms)")):
+                   ("fastest", "(fastest run to first frame, ms)"),
+                   ("cpu", "(processor time, user + system, ms)")):
     p, f = figures["probe"][key], figures["floor"][key]
     print(f"{label:34}{p:9.1f}{f:9.1f}{p / f:8.2f}")
 if busy_percent > 20:
