@@ -6,6 +6,10 @@
 #   icon.svg       -> icon.ico (32x32, 16-colour palette),
 #                     icons/hicolor/<N>x<N>/apps/velmora.png, scalable copy
 #
+# These files are the pictures of record. The build bakes them, with Qt's own
+# readers, into raw pixels and PNG that need no image plugin at run time (see
+# CMakeLists.txt); the program never reads a JPEG, GIF or ICO itself.
+#
 # Needs (Debian package names): librsvg2-bin (rsvg-convert),
 # imagemagick (convert, identify), python3. It installs nothing itself.
 set -euo pipefail

@@ -77,8 +77,6 @@ private slots:
     void controls_data();
     void controls();
     void window();
-    void pictures_data();
-    void pictures();
     void focusOrder();
     void combo1List();
     void qtSpeaksItalian();
@@ -234,27 +232,6 @@ void TestForm1::window()
     const QLineEdit *sex = control<QLineEdit>(u"scelta"_s);
     QVERIFY(sex->isHidden());
     QCOMPARE(sex->text(), QString());
-}
-
-void TestForm1::pictures_data()
-{
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<QSize>("size");
-
-    QTest::newRow("background") << u":/pictures/background.jpg"_s << QSize(640, 480);
-    QTest::newRow("background, double density")
-        << u":/pictures/background@2x.jpg"_s << QSize(1280, 960);
-    QTest::newRow("pencil") << u":/pictures/pencil.gif"_s << QSize(83, 18);
-    QTest::newRow("pencil, double density") << u":/pictures/pencil@2x.gif"_s << QSize(166, 36);
-    QTest::newRow("icon") << u":/pictures/icon.ico"_s << QSize(32, 32);
-}
-
-void TestForm1::pictures()
-{
-    QFETCH(QString, path);
-    QFETCH(QSize, size);
-    const QImage picture(path);
-    QCOMPARE(picture.size(), size);
 }
 
 void TestForm1::focusOrder()

@@ -11,7 +11,7 @@ namespace {
 
 QString pictureFor(const QString &name, const QString &extension, qreal ratio)
 {
-    return QStringLiteral(":/pictures/%1%2.%3")
+    return QStringLiteral(PICTURES_OF_RECORD "/%1%2.%3")
         .arg(name, ratio > 1 ? QStringLiteral("@2x") : QString(), extension);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/evaluationfailure.h"
 #include "window/apptitle.h"
 #include "window/failuremessage.h"
+#include "window/pictures.h"
 
 #include <QLineEdit>
 #include <QMessageBox>
@@ -14,11 +15,12 @@ Form1::Form1(QWidget *parent)
     : QWidget(parent)
     , ui(std::make_unique<Ui::Form1>())
 {
-    // The layout names Windows fonts; Liberation Sans has Arial's metrics and
-    // keeps every caption inside its box.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    // The layout names Liberation Sans for the Windows fonts of the design (MS
+    // Sans Serif, Arial): it has Arial's metrics and keeps every caption inside
+    // its box.
     ui->setupUi(this);
+    setWindowIcon(programIcon());
+    ui->Command1->setIcon(pencilIcon());
     // Designer stores whole point sizes only.
     for (QWidget *widget :
          {static_cast<QWidget *>(ui->Label1_0), static_cast<QWidget *>(ui->Label1_1),
@@ -76,8 +78,7 @@ void Form1::paintEvent(QPaintEvent *)
     // picture also serves fractional ratios: scaling down stays sharp.
     const qreal ratio = devicePixelRatio() > 1 ? 2 : 1;
     if (m_background.isNull() || m_background.devicePixelRatio() != ratio)
-        m_background.load(ratio > 1 ? QStringLiteral(":/pictures/background@2x.jpg")
-                                    : QStringLiteral(":/pictures/background.jpg"));
+        m_background = backgroundPicture(ratio);
     QPainter(this).drawPixmap(0, 0, m_background);
 }
 

@@ -1,0 +1,48 @@
+#include "window/pictures.h"
+
+#include "window/rawpicture.h"
+
+#include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
+
+namespace {
+
+QPixmap rawPixmap(const QString &resourcePath, qreal devicePixelRatio = 1)
+{
+    QPixmap pixmap = QPixmap::fromImage(rawPicture(resourcePath));
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    return pixmap;
+}
+
+// Read as PNG outright: left to guess, QImageReader would load every image
+// plugin to ask whether it knows the file.
+QPixmap pngPixmap(const QString &resourcePath, qreal devicePixelRatio)
+{
+    QImageReader reader(resourcePath, "png");
+    reader.setAutoDetectImageFormat(false);
+    QPixmap pixmap = QPixmap::fromImage(reader.read());
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    return pixmap;
+}
+
+} // namespace
+
+QPixmap backgroundPicture(qreal devicePixelRatio)
+{
+    if (devicePixelRatio > 1)
+        return pngPixmap(QStringLiteral(":/pictures/background@2x.png"), 2);
+    return rawPixmap(QStringLiteral(":/pictures/background.pixels"));
+}
+
+QIcon pencilIcon()
+{
+    QIcon icon(rawPixmap(QStringLiteral(":/pictures/pencil.pixels")));
+    icon.addPixmap(rawPixmap(QStringLiteral(":/pictures/pencil@2x.pixels"), 2));
+    return icon;
+}
+
+QIcon programIcon()
+{
+    return QIcon(rawPixmap(QStringLiteral(":/pictures/icon.pixels")));
+}

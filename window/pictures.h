@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QtGlobal>
+
+class QIcon;
+class QPixmap;
+
+// The window's pictures. The build compiles them in as raw pixels, so they are
+// drawn from where they lie: no image plugin is loaded and nothing is decoded
+// before the window is on screen. Denser screens get the @2x pictures.
+
+// The background for a screen of the given pixel density.
+QPixmap backgroundPicture(qreal devicePixelRatio);
+// The pencil on the assessment button.
+QIcon pencilIcon();
+// The window's icon.
+QIcon programIcon();

@@ -1,0 +1,9 @@
+#pragma once
+
+class QImage;
+class QString;
+
+// A picture compiled in as raw pixels (a ".pixels" resource), shown where it
+// lies: the image shares the program's own copy of the pixels and needs no
+// decoding.
+QImage rawPicture(const QString &resourcePath);
