@@ -8,7 +8,7 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 ensure_packages "${build_packages[@]}" "${test_packages[@]}"
-build_tree "$repo_root/build" -DBUILD_TESTING=ON
+build_tree "$repo_root/build" -DBUILD_TESTING=ON -DVELMORA_BENCH=ON
 QT_QPA_PLATFORM=offscreen ctest --test-dir "$repo_root/build" --output-on-failure
 "$repo_root/scripts/check-hardening.sh"
 "$repo_root/scripts/sanitize.sh"

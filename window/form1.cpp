@@ -19,25 +19,30 @@ Form1::Form1(QWidget *parent)
     // Sans Serif, Arial): it has Arial's metrics and keeps every caption inside
     // its box.
     ui->setupUi(this);
+    completeLayout();
+    connect(ui->Combo1, &ListChoiceComboBox::chosen, this, &Form1::Combo1_Click);
+    connect(ui->Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
+    ui->Combo1->setFocus();
+}
+
+// What the stored layout cannot hold.
+void Form1::completeLayout()
+{
     setWindowIcon(programIcon());
     ui->Command1->setIcon(pencilIcon());
     // Designer stores whole point sizes only.
-    for (QWidget *widget :
-         {static_cast<QWidget *>(ui->Label1_0), static_cast<QWidget *>(ui->Label1_1),
-          static_cast<QWidget *>(ui->Label1_2), static_cast<QWidget *>(ui->Label1_3),
-          static_cast<QWidget *>(ui->Label4), static_cast<QWidget *>(ui->Command1)}) {
+    for (QWidget *widget : QList<QWidget *>{ui->Label1_0, ui->Label1_1, ui->Label1_2, ui->Label1_3,
+                                            ui->Label4, ui->Command1}) {
         QFont font = widget->font();
         font.setPointSizeF(13.5);
         widget->setFont(font);
     }
-    // Nothing is chosen at start: the edit area shows its prompt.
+    // Nothing is chosen at start: the edit area shows its prompt. (uic would
+    // clear an edit text set in the layout when it selects no item.)
     ui->Combo1->setEditText(QStringLiteral("sesso"));
     // On Linux Qt reads a combo box's edit text as its name, so the edit area
     // carries the name too.
     ui->Combo1->lineEdit()->setAccessibleName(ui->Combo1->accessibleName());
-    connect(ui->Combo1, &ListChoiceComboBox::chosen, this, &Form1::Combo1_Click);
-    connect(ui->Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
-    ui->Combo1->setFocus();
 }
 
 Form1::~Form1() = default;

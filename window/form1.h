@@ -37,6 +37,7 @@ private slots:
     void Command1_Click();
 
 private:
+    void completeLayout();
     QLineEdit *lineEdit(Field field) const;
     void showModal(QMessageBox::Icon icon, const QString &text);
 
