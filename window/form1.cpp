@@ -31,8 +31,8 @@ void Form1::completeLayout()
     setWindowIcon(programIcon());
     ui->Command1->setIcon(pencilIcon());
     // Designer stores whole point sizes only.
-    for (QWidget *widget : QList<QWidget *>{ui->Label1_0, ui->Label1_1, ui->Label1_2, ui->Label1_3,
-                                            ui->Label4, ui->Command1}) {
+    for (QWidget *widget : std::initializer_list<QWidget *>{
+             ui->Label1_0, ui->Label1_1, ui->Label1_2, ui->Label1_3, ui->Label4, ui->Command1}) {
         QFont font = widget->font();
         font.setPointSizeF(13.5);
         widget->setFont(font);
