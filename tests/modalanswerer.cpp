@@ -5,8 +5,10 @@
 #include <QMessageBox>
 #include <QTest>
 
-ModalAnswerer::ModalAnswerer(QObject *parent)
-    : QObject(parent)
+#include <utility>
+
+ModalAnswerer::ModalAnswerer(Inspector inspect)
+    : m_inspect(std::move(inspect))
 {
     connect(&m_timer, &QTimer::timeout, this, &ModalAnswerer::answer);
     m_timer.start(5);
@@ -29,6 +31,8 @@ void ModalAnswerer::answer()
     for (QAbstractButton *button : box->buttons())
         seen.buttons.append(button->text());
     boxes.append(seen);
+    if (m_inspect)
+        m_inspect(box);
     QAbstractButton *ok = box->button(QMessageBox::Ok);
     QTest::mouseClick(ok ? ok : box->buttons().constFirst(), Qt::LeftButton);
 }

@@ -4,14 +4,20 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <functional>
+
+class QMessageBox;
+
 // Answers every modal message box as it appears, the way a person would, by
-// pressing its OK button, and records what each box said.
+// pressing its OK button, and records what each box said. An inspector, if
+// given, sees each box before it is answered.
 class ModalAnswerer : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit ModalAnswerer(QObject *parent = nullptr);
+    using Inspector = std::function<void(QMessageBox *)>;
+    explicit ModalAnswerer(Inspector inspect = {});
 
     struct Box
     {
@@ -27,5 +33,6 @@ public:
 private:
     void answer();
 
+    Inspector m_inspect;
     QTimer m_timer;
 };

@@ -1,6 +1,7 @@
 // What a screen reader gets of the window and its message boxes, read the way
 // it reads them: through Qt's accessibility interfaces.
 
+#include "modalanswerer.h"
 #include "window/apptitle.h"
 #include "window/form1.h"
 
@@ -11,7 +12,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 namespace {
 
@@ -62,41 +62,18 @@ struct HeardMessageBox
     QStringList unnamedControls;
 };
 
-// Reads every message box the window opens, as a screen reader would, and
-// dismisses it so the assessment can go on.
-class MessageBoxReader : public QObject
+// What a screen reader finds in a message box.
+HeardMessageBox hear(QMessageBox *box)
 {
-public:
-    MessageBoxReader()
-    {
-        connect(&m_poll, &QTimer::timeout, this, &MessageBoxReader::readOpenBox);
-        m_poll.start(5);
-    }
-
-    QList<HeardMessageBox> heard;
-
-private:
-    void readOpenBox()
-    {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        QAccessibleInterface *root = QAccessible::queryAccessibleInterface(box);
-        HeardMessageBox message{box->text(),
-                                root->role(),
-                                root->text(QAccessible::Name),
-                                {},
-                                unnamedFocusableNodes(root)};
-        forEachShownNode(root, [&](QAccessibleInterface *node) {
-            if (node->role() == QAccessible::StaticText)
-                message.texts << node->text(QAccessible::Name);
-        });
-        heard << message;
-        box->accept();
-    }
-
-    QTimer m_poll;
-};
+    QAccessibleInterface *root = QAccessible::queryAccessibleInterface(box);
+    HeardMessageBox message{
+        box->text(), root->role(), root->text(QAccessible::Name), {}, unnamedFocusableNodes(root)};
+    forEachShownNode(root, [&](QAccessibleInterface *node) {
+        if (node->role() == QAccessible::StaticText)
+            message.texts << node->text(QAccessible::Name);
+    });
+    return message;
+}
 
 } // namespace
 
@@ -305,12 +282,13 @@ void AccessibilityTest::messageBoxesAreReadInFull()
 
     m_window->findChild<QLineEdit *>(QStringLiteral("Peso"))->setText(weight);
     m_window->findChild<QLineEdit *>(QStringLiteral("altezza"))->setText(height);
-    MessageBoxReader reader;
+    QList<HeardMessageBox> heard;
+    const ModalAnswerer answerer([&heard](QMessageBox *box) { heard << hear(box); });
     m_window->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
 
-    QVERIFY(!reader.heard.isEmpty());
-    QCOMPARE(reader.heard.first().prompt, firstPrompt);
-    for (const HeardMessageBox &message : std::as_const(reader.heard)) {
+    QVERIFY(!heard.isEmpty());
+    QCOMPARE(heard.first().prompt, firstPrompt);
+    for (const HeardMessageBox &message : std::as_const(heard)) {
         QCOMPARE(message.role, QAccessible::AlertMessage);
         QCOMPARE(message.name, applicationTitle());
         QVERIFY2(
