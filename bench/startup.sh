@@ -1,7 +1,12 @@
 #!/usr/bin/env bash
-# How fast the program puts its window on screen, as ratios to the floor: one
-# Qt window of the same size holding one caption. Builds the probes, starts a
-# private Xvfb and session bus, and prints
+# How fast the program puts its window on screen, as ratios to two floors:
+#   floor  one Qt window of the same size holding one caption;
+#   texts  the same window holding the program's eleven texts in its fonts and
+#          places, as plain captions: no pictures, fields, list or button.
+# The first says what the program costs beyond any window with words; the
+# second, what its widgets and pictures cost beyond the words it must show.
+# Builds the probes (the bench preset, in build/bench), starts a private Xvfb
+# and session bus, and prints
 #   drawn   median wall time from exec to the first frame on screen (hyperfine)
 #   mapped  the same, to the window system reporting the window mapped
 #   RSS     median peak resident set size (/usr/bin/time)
@@ -14,10 +19,11 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/lib.sh"
 
 ensure_packages "${build_packages[@]}" xvfb dbus hyperfine valgrind time python3
-build_tree "$repo_root/build" -DVELMORA_BENCH=ON >/dev/null
+build_preset bench >/dev/null
 
-probe="$repo_root/build/bench/startup_probe"
-floor="$repo_root/build/bench/floor_probe"
+probe=$(built_in bench bench/startup_probe)
+floor=$(built_in bench bench/floor_probe)
+texts=$(built_in bench bench/texts_probe)
 rounds=${ROUNDS:-30}
 runs_per_round=${RUNS_PER_ROUND:-2}
 rss_runs=${RSS_RUNS:-15}
@@ -62,7 +68,7 @@ read -r busy_after idle_after < <(cpu_ticks)
 busy_percent=$(( 100 * (busy_after - busy_before)
                  / (busy_after - busy_before + idle_after - idle_before + 1) ))
 
-# Both probes see the same small environment: no settings of the caller's
+# The probes see the same small environment: no settings of the caller's
 # (scale factors, themes, input methods) reach them.
 mkdir -m 700 "$work/runtime"
 clean_env=(env -i HOME="${HOME:-$work}" PATH=/usr/bin:/bin LANG=C.UTF-8 DISPLAY=":$display"
@@ -71,48 +77,49 @@ clean_env=(env -i HOME="${HOME:-$work}" PATH=/usr/bin:/bin LANG=C.UTF-8 DISPLAY=
 # The measurements run inside one private session bus, as on a desktop;
 # without one, D-Bus would start a bus of its own and leave it running.
 # Its daemon's complaints are shown only if the measuring fails.
-"${clean_env[@]}" dbus-run-session -- bash -s "$probe" "$floor" "$work" "$rounds" \
-    "$runs_per_round" "$rss_runs" 2>"$work/stderr.log" <<'MEASURE' || { cat "$work/stderr.log" >&2; exit 1; }
+"${clean_env[@]}" dbus-run-session -- bash -s "$work" "$rounds" "$runs_per_round" "$rss_runs" \
+    "$probe" "$floor" "$texts" 2>"$work/stderr.log" <<'MEASURE' || { cat "$work/stderr.log" >&2; exit 1; }
 set -euo pipefail
-probe=$1 floor=$2 work=$3 rounds=$4 runs_per_round=$5 rss_runs=$6
+work=$1 rounds=$2 runs_per_round=$3 rss_runs=$4
+shift 4
+programs=("$@")
+names=(probe floor texts)
 
-# Wall time: hyperfine over short blocks of runs, the order of the two probes
-# swapped every round so that a change of load falls on both alike.
+# Wall time: hyperfine over short blocks of runs, the order of the probes
+# turned every round so that a change of load falls on all alike.
 for round in $(seq "$rounds"); do
-    pair=("$probe" "$floor")
-    [ $((round % 2)) -eq 0 ] && pair=("$floor" "$probe")
+    turn=$((round % ${#programs[@]}))
+    order=("${programs[@]:turn}" "${programs[@]:0:turn}")
     hyperfine -N --style none --warmup 1 --runs "$runs_per_round" \
-        --export-json "$work/wall.$round.json" "${pair[@]}" >/dev/null
+        --export-json "$work/wall.$round.json" "${order[@]}" >/dev/null
 done
 
 # Peak RSS, and each probe's own clock from main() to mapped and to drawn.
 for _ in $(seq "$rss_runs"); do
-    for which in probe floor; do
-        program=$probe
-        [ "$which" = floor ] && program=$floor
-        /usr/bin/time -f %M -a -o "$work/rss.$which" "$program" >>"$work/clock.$which"
+    for i in "${!programs[@]}"; do
+        /usr/bin/time -f %M -a -o "$work/rss.${names[i]}" "${programs[i]}" \
+            >>"$work/clock.${names[i]}"
     done
 done
 
 # Instructions: deterministic, so one run each.
-for which in probe floor; do
-    program=$probe
-    [ "$which" = floor ] && program=$floor
-    valgrind -q --tool=callgrind --callgrind-out-file="$work/callgrind.$which" \
-        "$program" >/dev/null
+for i in "${!programs[@]}"; do
+    valgrind -q --tool=callgrind --callgrind-out-file="$work/callgrind.${names[i]}" \
+        "${programs[i]}" >/dev/null
 done
 MEASURE
 
-python3 - "$work" "$probe" "$floor" "$busy_percent" <<'REPORT'
+python3 - "$work" "$busy_percent" "$probe" "$floor" "$texts" <<'REPORT'
 import glob, json, os, statistics, sys
 
-work, probe, floor = sys.argv[1:4]
-busy_percent = int(sys.argv[4])
+work = sys.argv[1]
+busy_percent = int(sys.argv[2])
+programs = dict(zip(("probe", "floor", "texts"), sys.argv[3:6]))
 
-wall = {probe: [], floor: []}
+wall = {program: [] for program in programs.values()}
 # Processor time, mean per block of runs: unlike wall time, it does not grow
 # while other work holds the processors.
-cpu = {probe: [], floor: []}
+cpu = {program: [] for program in programs.values()}
 for name in glob.glob(os.path.join(work, "wall.*.json")):
     for result in json.load(open(name))["results"]:
         wall[result["command"]] += [t * 1000 for t in result["times"]]
@@ -131,7 +138,7 @@ def instructions(which):
             return int(line.split()[1]) / 1e6
 
 figures = {}
-for which, program in (("probe", probe), ("floor", floor)):
+for which, program in programs.items():
     mapped_in, drawn_in = clock(which)
     drawn = statistics.median(wall[program])
     # The wall clock ends at exit, just after the frame is drawn; the mapped
@@ -151,18 +158,18 @@ rows = (("drawn", "wall time to first frame (ms)", 1.15),
         ("mapped", "wall time to mapped (ms)", 1.15),
         ("rss", "peak RSS (MiB)", 1.10),
         ("instr", "instructions to first frame (M)", 1.20))
-runs = len(wall[probe])
+hints = (("main_drawn", "(main() to first frame, ms)"),
+         ("fastest", "(fastest run to first frame, ms)"),
+         ("cpu", "(processor time, user + system, ms)"))
+runs = len(wall[programs["probe"]])
 print(f"Start-up, {runs} runs of each probe for wall time, medians; "
       f"processors {busy_percent}% busy with other work before the run")
-print(f"{'':34}{'velmora':>9}{'floor':>9}{'ratio':>8}{'target':>8}")
-for key, label, target in rows:
-    p, f = figures["probe"][key], figures["floor"][key]
-    print(f"{label:34}{p:9.1f}{f:9.1f}{p / f:8.2f}{target:8.2f}")
-for key, label in (("main_drawn", "(main() to first frame, ms)"),
-                   ("fastest", "(fastest run to first frame, ms)"),
-                   ("cpu", "(processor time, user + system, ms)")):
-    p, f = figures["probe"][key], figures["floor"][key]
-    print(f"{label:34}{p:9.1f}{f:9.1f}{p / f:8.2f}")
+print(f"{'':38}{'velmora':>9}{'floor':>9}{'texts':>9}"
+      f"{'/floor':>8}{'target':>8}{'/texts':>8}")
+for key, label, *target in rows + hints:
+    p, f, t = (figures[which][key] for which in ("probe", "floor", "texts"))
+    goal = f"{target[0]:8.2f}" if target else " " * 8
+    print(f"{label:38}{p:9.1f}{f:9.1f}{t:9.1f}{p / f:8.2f}{goal}{p / t:8.2f}")
 if busy_percent > 20:
     print("Other work kept the machine busy: wall times are long and noisy, "
           "instructions are not.")

@@ -1,28 +1,24 @@
 #!/usr/bin/env bash
-# Builds the Debian package, checks it with lintian and the AppStream
-# validator, installs it with apt-get, checks what it put where, starts the
-# installed program for a moment without a display, and removes the package
-# again. Usage: scripts/check-package.sh [build directory, default build/]
+# Builds the Debian package from the release preset and checks it without
+# installing it, so that nothing the machine has is replaced or removed: the
+# control fields, lintian, apt's simulation of the installation (every
+# dependency can be met), and, unpacked into a throwaway folder, the AppStream
+# metadata, the menu entry, the files and their places, and the program itself,
+# started for a moment without a display.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
-build_dir=${1:-$repo_root/build}
 app_id=org.example.velmora
 
 ensure_packages "${build_packages[@]}" "${test_packages[@]}"
-build_tree "$build_dir"
+build_preset release
 
 fail() {
     echo "check-package: $*" >&2
     exit 1
 }
 
-sudo=()
-[ "$(id -u)" -eq 0 ] || sudo=(sudo)
-apt_get() {
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 -y -q "$@"
-}
-
+build_dir="$repo_root/build/release"
 package_dir="$build_dir/package"
 rm -rf "$package_dir"
 (cd "$build_dir" && cpack -G DEB -B "$package_dir")
@@ -30,6 +26,7 @@ debs=("$package_dir"/velmora_*.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one package in $package_dir"
 deb=$(realpath "${debs[0]}")
 
+echo "== control fields"
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build_dir/CMakeCache.txt")
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version is not $version"
 depends=$(dpkg-deb -f "$deb" Depends)
@@ -40,20 +37,19 @@ done
 echo "== lintian"
 lintian --display-info --fail-on error,warning "$deb"
 
+echo "== apt-get --simulate install"
+# A simulation changes nothing, and needs no root.
+simulation=$(apt-get --simulate -o Debug::NoLocking=1 install "$deb" 2>&1) \
+    || fail "apt cannot install the package: $simulation"
+
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+dpkg-deb -x "$deb" "$root"
+
 echo "== AppStream tree"
-contents=$(mktemp -d)
-trap 'rm -rf "$contents"' EXIT
-dpkg-deb -x "$deb" "$contents"
-appstreamcli validate-tree --no-net --strict "$contents"
+appstreamcli validate-tree --no-net --strict "$root"
 
-if dpkg-query -W -f='${Status}' velmora 2>/dev/null | grep -q 'install ok installed'; then
-    echo "check-package: velmora is installed already; it is replaced and removed at the end" >&2
-fi
-echo "== apt-get install $deb"
-trap 'rm -rf "$contents"; apt_get purge velmora >/dev/null' EXIT
-apt_get install "$deb"
-
-echo "== installed files"
+echo "== files"
 expected=(
     /usr/bin/velmora
     /usr/share/applications/$app_id.desktop
@@ -66,28 +62,22 @@ expected=(
 for size in 16 22 24 32 48 64 128 256; do
     expected+=("/usr/share/icons/hicolor/${size}x$size/apps/velmora.png")
 done
-listed=$(dpkg -L velmora)
 for path in "${expected[@]}"; do
-    grep -qx "$path" <<<"$listed" || fail "the package does not install $path"
-    [ -f "$path" ] || fail "$path is missing after the installation"
+    [ -f "$root$path" ] || fail "the package does not hold $path"
 done
-[ -x /usr/bin/velmora ] || fail "/usr/bin/velmora is not executable"
-file /usr/bin/velmora | grep -q ', stripped' || fail "/usr/bin/velmora is not stripped"
-if ldd /usr/bin/velmora | grep 'not found'; then
+program="$root/usr/bin/velmora"
+[ -x "$program" ] || fail "/usr/bin/velmora is not executable"
+file "$program" | grep -q ', stripped' || fail "/usr/bin/velmora is not stripped"
+if ldd "$program" | grep 'not found'; then
     fail "libraries are missing"
 fi
-desktop-file-validate "/usr/share/applications/$app_id.desktop"
+desktop-file-validate "$root/usr/share/applications/$app_id.desktop"
 
 echo "== starting the menu entry's command for 3 seconds"
-command=$(sed -n 's/^Exec=//p' "/usr/share/applications/$app_id.desktop")
-[ "$(command -v "$command")" = /usr/bin/velmora ] || fail "Exec=$command is not /usr/bin/velmora"
+command=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/$app_id.desktop")
+[ "$command" = velmora ] || fail "Exec=$command does not start /usr/bin/velmora"
 status=0
-(cd / && QT_QPA_PLATFORM=offscreen timeout 3 "$command") || status=$?
+(cd / && QT_QPA_PLATFORM=offscreen timeout 3 "$program") || status=$?
 # timeout kills it with status 124: it was still running, window open.
 [ "$status" -eq 124 ] || fail "velmora stopped with status $status within 3 seconds"
-
-echo "== removing the package"
-trap 'rm -rf "$contents"' EXIT
-apt_get purge velmora
-[ ! -e /usr/bin/velmora ] || fail "/usr/bin/velmora is still there after removal"
 echo "check-package: $(basename "$deb") passed"

@@ -1,23 +1,22 @@
 #!/usr/bin/env bash
-# Builds the number reader's fuzzer with clang (AddressSanitizer and
-# UndefinedBehaviorSanitizer) in build-fuzz/ and runs it for a bounded time:
+# Builds the number reader's fuzzer with clang, AddressSanitizer and
+# UndefinedBehaviorSanitizer (the fuzz preset, in build/fuzz) and runs it for a
+# bounded time:
 #   scripts/fuzz.sh [seconds]     (default 60)
-# Inputs it finds go to build-fuzz/corpus/; one that breaks a property is
-# saved in build-fuzz/ as crash-*, to replay by passing that file to
-# build-fuzz/fuzz/parsenumber_fuzzer.
+# Inputs it finds go to build/fuzz/corpus/; one that breaks a property is
+# saved in build/fuzz/ as crash-*, to replay by passing that file to
+# build/fuzz/fuzz/parsenumber_fuzzer.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 seconds=${1:-60}
-build="$repo_root/build-fuzz"
+build="$repo_root/build/fuzz"
 log="$build/fuzz.log"
 
 ensure_packages "${build_packages[@]}" clang libclang-rt-14-dev
-# A debug build, so that the reader's own assertions are checked too.
-cmake -S "$repo_root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
-    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DCMAKE_CXX_COMPILER=clang++ -DBUILD_TESTING=OFF \
-    -DVELMORA_FUZZ=ON -DVELMORA_SANITIZERS=address,undefined
-cmake --build "$build" --parallel "$(nproc)" --target parsenumber_fuzzer
+# A debug build (see the preset), so that the reader's own assertions are
+# checked too.
+build_preset fuzz
 
 mkdir -p "$build/corpus"
 if ! "$build/fuzz/parsenumber_fuzzer" "$build/corpus" "$repo_root/fuzz/corpus" \

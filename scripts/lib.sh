@@ -27,12 +27,15 @@ ensure_packages() {
         || { "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 update -q && "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y -q "${missing[@]}"; }
 }
 
-# Configures (once) and builds the tree in build directory $1 with the
-# remaining arguments passed to CMake.
-build_tree() {
-    local dir=$1
-    shift
-    cmake -S "$repo_root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "$@"
-    cmake --build "$dir" --parallel "$(nproc)"
+# Configures and builds the named CMake preset (CMakePresets.json) in its own
+# folder, build/<preset>; every preset sets all of its options, so whatever
+# configured that folder before, the build is the one asked for.
+build_preset() {
+    cmake --preset "$1"
+    cmake --build --preset "$1" --parallel "$(nproc)"
+}
+
+# Where a preset's build puts a target; e.g. built_in release window/velmora.
+built_in() {
+    echo "$repo_root/build/$1/$2"
 }

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Takes the screenshots shown in the README from the program built in build/:
+# Takes the screenshots shown in the README from the program's release build:
 # docs/screenshot.png at the normal scale and docs/screenshot@2x.png at
 # QT_SCALE_FACTOR=2, each cropped to the window. It runs on a private X server
 # (Xvfb) on a free display, or on SCREENSHOT_DISPLAY (e.g. :41) if set.
@@ -7,7 +7,8 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 ensure_packages "${build_packages[@]}" xvfb xdotool imagemagick
-build_tree "$repo_root/build"
+build_preset release
+program=$(built_in release window/velmora)
 
 work=$(mktemp -d)
 server=
@@ -39,7 +40,7 @@ done
 
 # shoot <scale factor> <output> <expected width>x<height>
 shoot() {
-    QT_SCALE_FACTOR=$1 "$repo_root/build/window/velmora" 2>"$work/velmora.log" &
+    QT_SCALE_FACTOR=$1 "$program" 2>"$work/velmora.log" &
     local program=$!
     local window
     window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Il tuo velmora')

@@ -9,9 +9,9 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 events=${1:-3000}
 
 ensure_packages "${build_packages[@]}" valgrind
-build_tree "$repo_root/build"
+build_preset dev
 QT_QPA_PLATFORM=offscreen VELMORA_MONKEY_EVENTS="$events" \
     valgrind --tool=memcheck --error-exitcode=1 --leak-check=full \
     --show-leak-kinds=definite,indirect,possible --errors-for-leak-kinds=definite,indirect,possible \
     --suppressions="$repo_root/tests/valgrind.supp" --gen-suppressions=all --num-callers=40 \
-    "$repo_root/build/tests/tst_monkey"
+    "$(built_in dev tests/tst_monkey)"

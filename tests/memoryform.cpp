@@ -24,6 +24,7 @@ void MemoryForm::SetFocus(Field field)
 void MemoryForm::ShowMessage(const QString &prompt)
 {
     trace.append(message(prompt));
+    prompts.append(prompt);
 }
 
 QString MemoryForm::write(Field field, const QString &text)

@@ -24,6 +24,8 @@ public:
     static QString message(const QString &prompt);
 
     QStringList trace;
+    // The prompts of the messages alone, in order.
+    QStringList prompts;
     // Every field read, in order; kept apart so traces stay short.
     mutable QList<Field> reads;
 

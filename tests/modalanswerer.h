@@ -7,10 +7,14 @@
 #include <functional>
 
 class QMessageBox;
+class QRandomGenerator;
 
-// Answers every modal message box as it appears, the way a person would, by
-// pressing its OK button, and records what each box said. An inspector, if
-// given, sees each box before it is answered.
+// Answers every modal message box as it appears, the way a person would: once
+// the box has come up and taken the keyboard, by pressing its OK button, or,
+// given a random generator, by one of Enter, Escape, Space or a click on OK.
+// It records what each box said, and an inspector, if given, sees each box
+// before it is answered. A box runs its own event loop, in which the
+// answerer's timer fires.
 class ModalAnswerer : public QObject
 {
     Q_OBJECT
@@ -18,6 +22,7 @@ class ModalAnswerer : public QObject
 public:
     using Inspector = std::function<void(QMessageBox *)>;
     explicit ModalAnswerer(Inspector inspect = {});
+    explicit ModalAnswerer(QRandomGenerator &random);
 
     struct Box
     {
@@ -29,10 +34,21 @@ public:
     QList<Box> boxes;
 
     QStringList texts() const;
+    // The boxes answered since the last call, in order.
+    QList<Box> takeBoxes();
+    // The first thing that went wrong answering, if anything: a modal window
+    // that is no message box (it is closed), a box that never took the
+    // keyboard, or one that ignored its answer.
+    QString problem() const { return m_problem; }
 
 private:
-    void answer();
+    void answerOpenBox();
+    void answer(QMessageBox *box);
+    void report(const QString &problem);
 
     Inspector m_inspect;
+    QRandomGenerator *m_random = nullptr;
     QTimer m_timer;
+    QString m_problem;
+    bool m_answering = false;
 };

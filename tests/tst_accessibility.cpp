@@ -1,8 +1,8 @@
 // What a screen reader gets of the window and its message boxes, read the way
 // it reads them: through Qt's accessibility interfaces.
 
+#include "expectedmessages.h"
 #include "modalanswerer.h"
-#include "window/apptitle.h"
 #include "window/form1.h"
 
 #include <QAccessible>
@@ -260,15 +260,12 @@ void AccessibilityTest::messageBoxesAreReadInFull_data()
     QTest::addColumn<QString>("firstPrompt");
 
     QTest::newRow("missing weight") << ""
-                                    << "170"
-                                    << "Introduci il tuo peso, adesso lo considero pari a 60 Kg";
+                                    << "170" << ExpectedMessages::missingInput;
     QTest::newRow("implausible height, a prompt that wraps")
         << "80"
-        << "50"
-        << "Ho capito! Vuoi scherzare, mi sembra, se il monitor non mi inganna che sei alto 170 cm";
+        << "50" << ExpectedMessages::implausibleHeight;
     QTest::newRow("advice") << "80"
-                            << "180"
-                            << "Il tuo peso rientra nella norma";
+                            << "180" << ExpectedMessages::normal;
     QTest::newRow("failure warning") << "abc"
                                      << "170"
                                      << "Il peso \"abc\" non è un numero.";
@@ -290,7 +287,7 @@ void AccessibilityTest::messageBoxesAreReadInFull()
     QCOMPARE(heard.first().prompt, firstPrompt);
     for (const HeardMessageBox &message : std::as_const(heard)) {
         QCOMPARE(message.role, QAccessible::AlertMessage);
-        QCOMPARE(message.name, applicationTitle());
+        QCOMPARE(message.name, ExpectedMessages::boxTitle);
         QVERIFY2(
             message.texts.contains(message.prompt),
             qPrintable(QStringLiteral("\"%1\" not among \"%2\"")

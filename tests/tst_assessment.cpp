@@ -1,28 +1,15 @@
 #include "assessment/advice.h"
 #include "assessment/assessment.h"
+#include "expectedmessages.h"
 #include "memoryform.h"
 #include "platform/evaluationfailure.h"
 
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+using namespace ExpectedMessages;
 
 namespace {
-
-const QString missingInput = u"Introduci il tuo peso, adesso lo considero pari a 60 Kg"_s;
-const QString implausibleHeight =
-    u"Ho capito! Vuoi scherzare, mi sembra, se il monitor non mi inganna che sei alto 170 cm"_s;
-const QString maleUnderweight = u"Sei sottopeso, dovresti aumentare l'introduzione di alimenti"_s;
-const QString femaleUnderweight = u"Sei sottopeso, potresti aumentare l'introduzione di alimenti"_s;
-const QString normal = u"Il tuo peso rientra nella norma"_s;
-const QString overweight =
-    u"Sei sovrappeso, dovresti diminuire leggermente l'introduzione di alimenti"_s;
-const QString maleObesity1 = u"Sei obeso (obesità I) , dovresti diminuire l'introduzione di "
-                             u"alimenti ed aumentare l'attività fisica"_s;
-const QString femaleObesity1 = u"Sei obeso (obesità I) , dovresti diminuire nettamente "
-                               u"l'introduzione di alimenti ed aumentare l'attività fisica"_s;
-const QString obesity2 = u"Sei obeso (obesità II) , dovresti diminuire nettamente l'introduzione "
-                         u"di alimenti ed aumentare notevolmente l'attività fisica"_s;
 
 QString write(Field field, const QString &text)
 {

@@ -1,3 +1,4 @@
+#include "expectedmessages.h"
 #include "modalanswerer.h"
 #include "window/form1.h"
 #include "window/italiantranslation.h"
@@ -371,24 +372,20 @@ void TestForm1::pressingTheButton_data()
     QTest::addColumn<QStringList>("messages");
     QTest::addColumn<QStringList>("results");
 
-    const QString missing = u"Introduci il tuo peso, adesso lo considero pari a 60 Kg"_s;
-    const QString joke = u"Ho capito! Vuoi scherzare, mi sembra, se il monitor non mi inganna "
-                         u"che sei alto 170 cm"_s;
-    const QString normal = u"Il tuo peso rientra nella norma"_s;
+    using namespace ExpectedMessages;
 
     QTest::newRow("a man of 80 kg and 180 cm")
         << u"80"_s << u"180"_s << u"Maschio"_s << QStringList{normal}
         << QStringList{u"80"_s, u"72"_s, u"24"_s};
     QTest::newRow("a woman of 70 kg and 170 cm")
-        << u"70"_s << u"170"_s << u"Femmina"_s
-        << QStringList{u"Sei sovrappeso, dovresti diminuire leggermente l'introduzione di "
-                       u"alimenti"_s}
+        << u"70"_s << u"170"_s << u"Femmina"_s << QStringList{overweight}
         << QStringList{u"70"_s, u"65"_s, u"24"_s};
     QTest::newRow("both fields emptied")
-        << QString() << QString() << QString() << QStringList{missing, normal}
+        << QString() << QString() << QString() << QStringList{missingInput, normal}
         << QStringList{u"70"_s, u"65"_s, u"20"_s};
-    QTest::newRow("a height of 70") << u"60"_s << u"70"_s << QString() << QStringList{joke, normal}
-                                    << QStringList{u"70"_s, u"65"_s, u"20"_s};
+    QTest::newRow("a height of 70")
+        << u"60"_s << u"70"_s << QString() << QStringList{implausibleHeight, normal}
+        << QStringList{u"70"_s, u"65"_s, u"20"_s};
 }
 
 void TestForm1::pressingTheButton()
@@ -408,7 +405,7 @@ void TestForm1::pressingTheButton()
 
     QCOMPARE(answerer.texts(), messages);
     for (const ModalAnswerer::Box &box : answerer.boxes) {
-        QCOMPARE(box.title, u"Il tuo velmora"_s);
+        QCOMPARE(box.title, ExpectedMessages::boxTitle);
         QCOMPARE(box.buttons, QStringList{u"OK"_s});
     }
     QCOMPARE((QStringList{control<QLineEdit>(u"broca"_s)->text(),

@@ -1,10 +1,11 @@
-// The window on a plain and on a doubled screen (run with QT_SCALE_FACTOR=1
-// and 2): the same layout at the screen's pixel ratio, its pictures drawn
-// from the versions made for that ratio, pixel for pixel.
+// The window on the screen it is shown on, plain or doubled (the tests run it
+// with QT_SCALE_FACTOR=2 too): the same layout at the screen's pixel ratio,
+// its pictures drawn from the versions made for that ratio, pixel for pixel.
 
 #include "window/form1.h"
 
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -74,8 +75,8 @@ void HighDpiTest::cleanup()
 
 void HighDpiTest::windowKeepsItsLayoutAtTheScreensRatio()
 {
-    const qreal ratio = m_window->devicePixelRatio();
-    QCOMPARE(ratio, qgetenv("QT_SCALE_FACTOR").toDouble());
+    const qreal ratio = m_window->screen()->devicePixelRatio();
+    QCOMPARE(m_window->devicePixelRatio(), ratio);
     QCOMPARE(m_window->size(), QSize(637, 479));
     QCOMPARE(m_window->grab().size(), m_window->size() * ratio);
 }

@@ -1,18 +1,16 @@
 #include "assessmentoutcome.h"
+#include "modalanswerer.h"
+#include "platform/evaluationfailure.h"
+#include "window/failuremessage.h"
 #include "window/form1.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRandomGenerator>
-#include <QScopedValueRollback>
 #include <QTest>
-#include <QTimer>
-
-#include <utility>
 
 using namespace Qt::StringLiterals;
 using namespace AssessmentOutcome;
@@ -39,87 +37,6 @@ QString quoted(const QString &text)
 {
     return u"\"%1\""_s.arg(text);
 }
-
-struct AnsweredBox
-{
-    QMessageBox::Icon icon;
-    QString text;
-};
-
-// Answers every modal message box as soon as it is open, the way a person
-// would: Enter, Escape, Space or a click on its button. A box runs its own
-// event loop, in which the answerer's timer fires.
-class BoxAnswerer : public QObject
-{
-public:
-    explicit BoxAnswerer(QRandomGenerator &random)
-        : m_random(random)
-    {
-        connect(&m_timer, &QTimer::timeout, this, &BoxAnswerer::answerOpenBox);
-        m_timer.start(0);
-    }
-
-    // The boxes answered since the last call, in order.
-    QList<AnsweredBox> takeAnswered() { return std::exchange(m_answered, {}); }
-    // What went wrong answering, if anything.
-    QString problem() const { return m_problem; }
-
-private:
-    void answerOpenBox()
-    {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || m_answering)
-            return;
-        auto *box = qobject_cast<QMessageBox *>(modal);
-        if (!box) {
-            report(u"an unexpected modal %1"_s.arg(modal->metaObject()->className()));
-            modal->close();
-            return;
-        }
-        // A person answers the box once it has come up and taken the keyboard.
-        const QScopedValueRollback answering(m_answering, true);
-        if (!QTest::qWaitFor([box] { return box->isActiveWindow(); }))
-            report(u"the box %1 did not become active"_s.arg(quoted(box->text())));
-        m_answered.append({box->icon(), box->text()});
-        answer(box);
-        if (box->isVisible()) {
-            report(u"the box %1 ignored its answer"_s.arg(quoted(box->text())));
-            box->done(QMessageBox::Ok);
-        }
-    }
-
-    void report(const QString &problem)
-    {
-        if (m_problem.isEmpty())
-            m_problem = problem;
-    }
-
-    void answer(QMessageBox *box)
-    {
-        QWindow *window = box->windowHandle();
-        switch (m_random.bounded(4)) {
-        case 0:
-            QTest::keyClick(window, Qt::Key_Return);
-            break;
-        case 1:
-            QTest::keyClick(window, Qt::Key_Escape);
-            break;
-        case 2:
-            QTest::keyClick(window, Qt::Key_Space);
-            break;
-        default: {
-            QAbstractButton *ok = box->button(QMessageBox::Ok);
-            QTest::mouseClick(window, Qt::LeftButton, {}, ok->mapTo(box, ok->rect().center()));
-        }
-        }
-    }
-
-    QRandomGenerator &m_random;
-    QTimer m_timer;
-    QList<AnsweredBox> m_answered;
-    QString m_problem;
-    bool m_answering = false;
-};
 
 struct Key
 {
@@ -153,17 +70,6 @@ const QList<Key> controlKeys{
     {Qt::Key_Up, {}},        {Qt::Key_Down, {}},
     {Qt::Key_Escape, {}},    {Qt::Key_F4, {}},
     {Qt::Key_Space, u" "_s},
-};
-
-// The window's texts before an action, to compare with what it left.
-struct Fields
-{
-    QString weight;
-    QString height;
-    QString broca;
-    QString lorenz;
-    QString index;
-    QString sex;
 };
 
 class Monkey
@@ -253,7 +159,7 @@ private:
         ++m_presses;
         activateAsWindowManager();
         if (m_runProblem.isEmpty())
-            m_runProblem = runProblem(m_beforeRun, m_answerer.takeAnswered());
+            m_runProblem = runProblem(m_beforeRun, m_answerer.takeBoxes());
         // Nothing a run makes outlives it: its boxes are gone with it.
         if (m_runProblem.isEmpty() && objectCount() != m_objectsBeforeRun)
             m_runProblem =
@@ -269,7 +175,7 @@ private:
     // Boxes answered outside a run.
     QString strayBoxProblem()
     {
-        const QList<AnsweredBox> boxes = m_answerer.takeAnswered();
+        const QList<ModalAnswerer::Box> boxes = m_answerer.takeBoxes();
         if (boxes.isEmpty())
             return {};
         return u"a box appeared without a press: %1"_s.arg(quoted(boxes.first().text));
@@ -415,84 +321,49 @@ private:
         return {};
     }
 
-    // One press of the button, as the window shows it. The run either
-    // completes, with one advice box and Peso emptied and focused, or stops
-    // with one warning box after the step that read a text that is not a
-    // number; what that step and the later ones would have changed stays as it
-    // was (see tst_typable_inputs for the steps in full).
-    QString runProblem(const Fields &before, const QList<AnsweredBox> &boxes)
+    // One press of the button, as the window shows it: the rules of every
+    // run, and how the window reports one that stops: one warning, the last
+    // box, exactly the report of the field that stopped it.
+    QString runProblem(const Fields &before, const QList<ModalAnswerer::Box> &boxes)
     {
-        QStringList advice;
+        Run run;
+        run.before = before;
+        run.after = fields();
         QStringList warnings;
-        for (const AnsweredBox &box : boxes) {
-            if (box.icon == QMessageBox::Warning)
-                warnings.append(box.text);
-            else if (box.text != missingInputMessage() && box.text != implausibleHeightMessage())
-                advice.append(box.text);
+        for (const ModalAnswerer::Box &box : boxes)
+            (box.warning ? warnings : run.messages).append(box.text);
+        run.stopped = !warnings.isEmpty();
+        if (run.stopped) {
+            ++m_stoppedRuns;
+            if (warnings.size() != 1 || !boxes.last().warning)
+                return u"a stopped run showed not one warning at the end"_s;
+            run.stoppedOn = fieldReportedBy(warnings.first(), before);
+            if (!run.stoppedOn)
+                return u"the warning %1 reports no input field"_s.arg(quoted(warnings.first()));
+            run.stoppedText = before.text(*run.stoppedOn);
         }
-        const bool inputMissing = before.weight.isEmpty() || before.height.isEmpty();
-        if ((!boxes.isEmpty() && boxes.first().text == missingInputMessage()) != inputMissing)
-            return u"the missing-input message was not first exactly when a field was empty"_s;
-        if (m_sex->text() != before.sex)
-            return u"the run changed the chosen sex"_s;
-
-        const std::optional<Field> failing = failingField(before.weight, before.height);
-        if (warnings.isEmpty()) {
-            if (failing)
-                return u"completed, but %1 is not a number"_s.arg(fieldName(*failing));
-            return completedProblem(advice, boxes);
-        }
-        if (!failing)
-            return u"stopped with %1 on numbers"_s.arg(quoted(warnings.first()));
-        ++m_stoppedRuns;
-        return stoppedProblem(before, *failing, advice, warnings, boxes, inputMissing);
+        QWidget *focus = QApplication::focusWidget();
+        run.focus = focus == m_weight   ? Focus::Weight
+                    : focus == m_button ? Focus::Unmoved
+                                        : Focus::Elsewhere;
+        return problem(run);
     }
 
-    QString completedProblem(const QStringList &advice, const QList<AnsweredBox> &boxes) const
+    // The input field whose text the warning reports as not a number.
+    static std::optional<Field> fieldReportedBy(const QString &warning, const Fields &before)
     {
-        if (advice.size() != 1 || boxes.last().text != advice.first())
-            return u"%1 advice boxes, not one at the end"_s.arg(advice.size());
-        if (!m_weight->text().isEmpty() || QApplication::focusWidget() != m_weight)
-            return u"Peso is not empty and focused"_s;
-        for (const QLineEdit *result : {m_broca, m_lorenz, m_index}) {
-            if (!isWholeNumber(result->text()))
-                return u"%1 shows %2"_s.arg(result->objectName(), quoted(result->text()));
+        for (const Field field : {Field::Peso, Field::altezza}) {
+            EvaluationFailure failure(EvaluationFailure::Cause::NotANumber, before.text(field));
+            failure.setField(field);
+            if (failureMessage(failure) == warning)
+                return field;
         }
-        return {};
-    }
-
-    QString stoppedProblem(const Fields &before, Field failing, const QStringList &advice,
-                           const QStringList &warnings, const QList<AnsweredBox> &boxes,
-                           bool inputMissing) const
-    {
-        if (!advice.isEmpty() || warnings.size() != 1 || boxes.last().icon != QMessageBox::Warning)
-            return u"a stopped run showed advice, or not one warning at the end"_s;
-        const QString badText = failing == Field::altezza ? before.height : before.weight;
-        if (!warnings.first().contains(quoted(badText)))
-            return u"the warning %1 does not name %2"_s.arg(quoted(warnings.first()),
-                                                            quoted(badText));
-        // Only the input steps move the focus in a stopped run; without them it
-        // stays on the button that was pressed.
-        if (!inputMissing && QApplication::focusWidget() != m_button)
-            return u"the focus moved in a stopped run"_s;
-        if (m_index->text() != before.index)
-            return u"imc changed in a stopped run"_s;
-        if (failing == Field::altezza) {
-            if (m_height->text() != before.height || m_broca->text() != before.broca ||
-                m_lorenz->text() != before.lorenz)
-                return u"a bad height changed the height or a result"_s;
-            return {};
-        }
-        if (m_weight->text() != before.weight)
-            return u"a bad weight was changed"_s;
-        if (!isWholeNumber(m_broca->text()) || !isWholeNumber(m_lorenz->text()))
-            return u"Broca and Lorenz are not written before a bad weight stops the run"_s;
-        return {};
+        return std::nullopt;
     }
 
     Form1 &m_form;
     QRandomGenerator m_random;
-    BoxAnswerer m_answerer;
+    ModalAnswerer m_answerer;
     QLineEdit *m_weight;
     QLineEdit *m_height;
     QLineEdit *m_broca;

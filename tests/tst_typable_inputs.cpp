@@ -1,5 +1,6 @@
 #include "assessment/assessment.h"
 #include "assessmentoutcome.h"
+#include "expectedmessages.h"
 #include "memoryform.h"
 #include "numberreference.h"
 #include "platform/evaluationfailure.h"
@@ -11,10 +12,12 @@
 
 using namespace Qt::StringLiterals;
 using namespace AssessmentOutcome;
+using ExpectedMessages::missingInput;
 
-// The weight and height fields take at most three characters, so every text a
-// person can type there is checked: every text of up to three characters over
-// the characters that matter to the number reader, and a few that must not.
+// The weight and height fields take at most three characters, so short texts
+// are checked exhaustively: every text of up to three characters over an
+// alphabet of the characters that matter to the number reader and a few that
+// must not.
 // Each text is read by the number reader and held against the grammar and a
 // second conversion; then it is run through the whole assessment as the weight
 // against a set of heights, and as the height against a set of weights, with
@@ -79,7 +82,7 @@ QString readerProblem(const QString &text)
     return {};
 }
 
-struct Run
+struct Inputs
 {
     QString weight;
     QString height;
@@ -91,107 +94,60 @@ struct Run
     }
 };
 
-// The messages of a run other than the two about the input.
-QStringList adviceShown(const QStringList &trace)
+Fields fieldsOf(const MemoryForm &form)
 {
-    QStringList advice;
-    for (const QString &entry : trace) {
-        if (entry.startsWith(u"message "_s) &&
-            entry != MemoryForm::message(missingInputMessage()) &&
-            entry != MemoryForm::message(implausibleHeightMessage()))
-            advice.append(entry);
-    }
-    return advice;
+    return {form.Text(Field::Peso),   form.Text(Field::altezza), form.Text(Field::broca),
+            form.Text(Field::lorenz), form.Text(Field::imc),     form.Text(Field::scelta)};
 }
 
-// A run that completes: exactly one advice, `Peso` focused and then emptied as
-// its last two steps, and every result field written with a whole number.
-QString completedProblem(const MemoryForm &form)
+// The in-memory form records the order of the steps too: a completed run
+// ends by focusing and then emptying Peso; a stopped run moves the focus only
+// right after the missing-input message, and one stopped by the weight stops
+// right after writing Broca and Lorenz.
+QString orderProblem(const QStringList &trace, const Run &run)
 {
-    const QStringList &trace = form.trace;
-    if (adviceShown(trace).size() != 1)
-        return u"%1 advice messages"_s.arg(adviceShown(trace).size());
-    if (trace.size() < 2 || trace.at(trace.size() - 2) != MemoryForm::focus(Field::Peso) ||
-        trace.last() != MemoryForm::write(Field::Peso, QString()))
-        return u"did not end by focusing and emptying Peso"_s;
-    for (const Field field : {Field::broca, Field::lorenz, Field::imc}) {
-        if (!isWholeNumber(form.Text(field)))
-            return u"%1 holds %2"_s.arg(fieldName(field), quoted(form.Text(field)));
+    if (!run.stopped) {
+        if (trace.size() < 2 || trace.at(trace.size() - 2) != MemoryForm::focus(Field::Peso) ||
+            trace.last() != MemoryForm::write(Field::Peso, QString()))
+            return u"did not end by focusing and emptying Peso"_s;
+        return {};
     }
-    return {};
-}
-
-// A run that stops on a text that is not a number. The procedure is stopped
-// at the step that read it, so what it did before that step stays done and
-// nothing after it happens:
-// - the input steps come first in every run: an empty field's message, the
-//   focus moved to Peso and the default written in; they are no failure and
-//   stay done, and that focus is the only one a stopped run may make;
-// - a bad height stops the height check, before any result is written: the
-//   three result fields keep what they held;
-// - a bad weight stops the index step, after Broca and Lorenz are written:
-//   those two writes are the last things the run did, and imc keeps its text;
-// - either way no advice is shown, and Peso is not emptied.
-QString stoppedProblem(const MemoryForm &form, Field failedField)
-{
-    const QStringList &trace = form.trace;
-    if (!adviceShown(trace).isEmpty())
-        return u"showed advice"_s;
-    if (trace.contains(MemoryForm::write(Field::Peso, QString())))
-        return u"emptied Peso"_s;
-    const qsizetype inputMessage = trace.indexOf(MemoryForm::message(missingInputMessage()));
+    const qsizetype inputMessage = trace.indexOf(MemoryForm::message(missingInput));
     const qsizetype focusMoves = trace.count(MemoryForm::focus(Field::Peso));
     if (focusMoves > 1 ||
         (focusMoves == 1 &&
          (inputMessage < 0 || trace.value(inputMessage + 1) != MemoryForm::focus(Field::Peso))))
         return u"moved the focus after the input steps"_s;
-    if (form.Text(Field::imc) != untouched)
-        return u"wrote imc"_s;
-    if (failedField == Field::altezza) {
-        if (form.Text(Field::broca) != untouched || form.Text(Field::lorenz) != untouched)
-            return u"wrote a result before the height was read"_s;
-        return {};
-    }
-    if (trace.size() < 2 || !trace.at(trace.size() - 2).startsWith(u"write broca "_s) ||
-        !trace.last().startsWith(u"write lorenz "_s))
+    if (run.stoppedOn == Field::Peso &&
+        (trace.size() < 2 || !trace.at(trace.size() - 2).startsWith(u"write broca "_s) ||
+         !trace.last().startsWith(u"write lorenz "_s)))
         return u"did not stop right after writing Broca and Lorenz"_s;
     return {};
 }
 
-QString runProblem(const Run &run)
+QString runProblem(const Inputs &inputs)
 {
-    MemoryForm form({{Field::Peso, run.weight},
-                     {Field::altezza, run.height},
-                     {Field::scelta, run.sex},
+    MemoryForm form({{Field::Peso, inputs.weight},
+                     {Field::altezza, inputs.height},
+                     {Field::scelta, inputs.sex},
                      {Field::broca, untouched},
                      {Field::lorenz, untouched},
                      {Field::imc, untouched}});
-    std::optional<EvaluationFailure> failure;
+    Run run;
+    run.before = fieldsOf(form);
     try {
         Command1_Click(form);
-    } catch (const EvaluationFailure &raised) {
-        failure = raised;
+    } catch (const EvaluationFailure &failure) {
+        run.stopped = true;
+        run.stoppedOn = failure.field();
+        run.stoppedText = failure.text();
     }
-
-    const bool inputMissing = run.weight.isEmpty() || run.height.isEmpty();
-    if (form.trace.contains(MemoryForm::message(missingInputMessage())) != inputMissing)
-        return u"the missing-input message was not shown exactly when a field was empty"_s;
-    if (form.Text(Field::scelta) != run.sex)
-        return u"changed scelta"_s;
-
-    const std::optional<Field> expected = failingField(run.weight, run.height);
-    if (!failure) {
-        if (expected)
-            return u"completed, but %1 is not a number"_s.arg(fieldName(*expected));
-        return completedProblem(form);
-    }
-    if (failure->field() != expected)
-        return u"stopped on %1, expected %2"_s.arg(failure->field() ? fieldName(*failure->field())
-                                                                    : u"a calculation"_s,
-                                                   expected ? fieldName(*expected) : u"no stop"_s);
-    if (failure->text() != form.Text(*expected))
-        return u"the failure names %1"_s.arg(quoted(failure->text()));
-    return stoppedProblem(form, *expected);
+    run.after = fieldsOf(form);
+    run.messages = form.prompts;
+    run.focus =
+        form.trace.contains(MemoryForm::focus(Field::Peso)) ? Focus::Weight : Focus::Unmoved;
+    const QString broken = problem(run);
+    return broken.isEmpty() ? orderProblem(form.trace, run) : broken;
 }
 
 } // namespace
@@ -229,14 +185,14 @@ void TestTypableInputs::everyText()
 
     for (const QString &sex : sexes) {
         for (const QString &height : heights) {
-            const Run run{text, height, sex};
-            const QString fault = runProblem(run);
-            QVERIFY2(fault.isEmpty(), qPrintable(run.describe() + fault));
+            const Inputs inputs{text, height, sex};
+            const QString fault = runProblem(inputs);
+            QVERIFY2(fault.isEmpty(), qPrintable(inputs.describe() + fault));
         }
         for (const QString &weight : weights) {
-            const Run run{weight, text, sex};
-            const QString fault = runProblem(run);
-            QVERIFY2(fault.isEmpty(), qPrintable(run.describe() + fault));
+            const Inputs inputs{weight, text, sex};
+            const QString fault = runProblem(inputs);
+            QVERIFY2(fault.isEmpty(), qPrintable(inputs.describe() + fault));
         }
     }
 }
