@@ -13,11 +13,6 @@ namespace AssessmentOutcome {
 
 namespace {
 
-QString quoted(const QString &text)
-{
-    return u"\"%1\""_s.arg(text);
-}
-
 QStringList advice(const QStringList &messages)
 {
     QStringList shown;
@@ -129,6 +124,11 @@ bool isWholeNumber(const QString &text)
     } catch (const EvaluationFailure &) {
         return false;
     }
+}
+
+QString quoted(const QString &text)
+{
+    return u"\"%1\""_s.arg(text);
 }
 
 } // namespace AssessmentOutcome

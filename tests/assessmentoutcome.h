@@ -64,4 +64,7 @@ std::optional<Field> failingField(const QString &weight, const QString &height);
 // Whether the text reads as a whole number, as every result must.
 bool isWholeNumber(const QString &text);
 
+// The text in double quotes, so that blanks show plainly in a report.
+QString quoted(const QString &text);
+
 } // namespace AssessmentOutcome

@@ -33,11 +33,6 @@ quint32 environmentNumber(const char *name, quint32 fallback)
     return ok ? value : fallback;
 }
 
-QString quoted(const QString &text)
-{
-    return u"\"%1\""_s.arg(text);
-}
-
 struct Key
 {
     Qt::Key key;

@@ -56,12 +56,6 @@ QStringList typableTexts()
     return texts;
 }
 
-// A text that shows blanks and other characters plainly in a row name.
-QString quoted(const QString &text)
-{
-    return u"\"%1\""_s.arg(text);
-}
-
 // Checks the reader on one text; returns what is wrong, or nothing.
 QString readerProblem(const QString &text)
 {
