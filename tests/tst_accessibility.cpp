@@ -42,6 +42,15 @@ template <typename Visit> void forEachShownNode(QAccessibleInterface *root, Visi
         forEachShownNode(root->child(index), visit);
 }
 
+// A line edit of the window by its object name; "Combo1" is the sex
+// selector's edit area.
+QLineEdit *lineEdit(const Form1 &window, const QString &control)
+{
+    if (auto *selector = window.findChild<QComboBox *>(control))
+        return selector->lineEdit();
+    return window.findChild<QLineEdit *>(control);
+}
+
 QStringList unnamedFocusableNodes(QAccessibleInterface *root)
 {
     QStringList unnamed;
@@ -95,6 +104,11 @@ private slots:
     void captionsLabelTheirControls();
     void sexSelectorReadsItsTextAsValue();
     void everyFocusableControlIsNamed();
+    void windowIsReadAsAFrameWithItsTitle();
+    void textAttributesCoverTheWholeText_data();
+    void textAttributesCoverTheWholeText();
+    void numbersAreReadAsOneWord_data();
+    void numbersAreReadAsOneWord();
     void messageBoxesAreReadInFull_data();
     void messageBoxesAreReadInFull();
 
@@ -251,6 +265,79 @@ void AccessibilityTest::everyFocusableControlIsNamed()
     const QStringList unnamed =
         unnamedFocusableNodes(QAccessible::queryAccessibleInterface(m_window.get()));
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
+}
+
+void AccessibilityTest::windowIsReadAsAFrameWithItsTitle()
+{
+    // A window is an AT-SPI frame, which Orca reads as one with its title; a
+    // plain widget would be a filler.
+    QAccessibleInterface *node = QAccessible::queryAccessibleInterface(m_window.get());
+    QCOMPARE(node->role(), QAccessible::Window);
+    QCOMPARE(node->text(QAccessible::Name),
+             QStringLiteral("Il tuo velmora - a cura della squadra Velmora"));
+}
+
+void AccessibilityTest::textAttributesCoverTheWholeText_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("text");
+
+    // The weight and height take three characters at most.
+    for (const char *control : {"Peso", "altezza", "broca", "lorenz", "imc", "Combo1", "scelta"}) {
+        for (const char *text : {"", "7", "60", "170", "abc"})
+            QTest::addRow("%s holding \"%s\"", control, text) << control << text;
+    }
+}
+
+void AccessibilityTest::textAttributesCoverTheWholeText()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, text);
+
+    QLineEdit *field = lineEdit(*m_window, control);
+    QVERIFY(field);
+    field->setText(text);
+    QAccessibleTextInterface *textNode =
+        QAccessible::queryAccessibleInterface(field)->textInterface();
+    QVERIFY(textNode);
+    QCOMPARE(textNode->characterCount(), text.size());
+    // Orca reads a line as the runs of equal attributes it is made of: a run
+    // that stops short cuts the number short.
+    for (int offset = 0; offset <= text.size(); ++offset) {
+        int start = -1;
+        int end = -1;
+        textNode->attributes(offset, &start, &end);
+        QCOMPARE(std::pair(start, end), std::pair(0, int(text.size())));
+    }
+}
+
+void AccessibilityTest::numbersAreReadAsOneWord_data()
+{
+    textAttributesCoverTheWholeText_data();
+}
+
+void AccessibilityTest::numbersAreReadAsOneWord()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, text);
+
+    QLineEdit *field = lineEdit(*m_window, control);
+    QVERIFY(field);
+    field->setText(text);
+    QAccessibleTextInterface *textNode =
+        QAccessible::queryAccessibleInterface(field)->textInterface();
+    QVERIFY(textNode);
+    // Up to its end, where the caret stands after typing: Qt 6.4's own
+    // interface never returns from the word there.
+    for (int offset = 0; offset <= text.size(); ++offset) {
+        int start = -1;
+        int end = -1;
+        const QString word =
+            textNode->textAtOffset(offset, QAccessible::WordBoundary, &start, &end);
+        QCOMPARE(word, text);
+        if (!text.isEmpty())
+            QCOMPARE(std::pair(start, end), std::pair(0, int(text.size())));
+    }
 }
 
 void AccessibilityTest::messageBoxesAreReadInFull_data()

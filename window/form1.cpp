@@ -3,6 +3,7 @@
 
 #include "assessment/assessment.h"
 #include "platform/evaluationfailure.h"
+#include "window/accessibility.h"
 #include "window/apptitle.h"
 #include "window/failuremessage.h"
 #include "window/pictures.h"
@@ -15,6 +16,8 @@ Form1::Form1(QWidget *parent)
     : QWidget(parent)
     , ui(std::make_unique<Ui::Form1>())
 {
+    // Before any widget, so that each gets the interfaces made for it.
+    installAccessibleInterfaces();
     // The layout names Liberation Sans for the Windows fonts of the design (MS
     // Sans Serif, Arial): it has Arial's metrics and keeps every caption inside
     // its box.
