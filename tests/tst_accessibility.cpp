@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -109,6 +110,8 @@ private slots:
     void textAttributesCoverTheWholeText();
     void numbersAreReadAsOneWord_data();
     void numbersAreReadAsOneWord();
+    void focusIsReportedBeforeTheCaret_data();
+    void focusIsReportedBeforeTheCaret();
     void messageBoxesAreReadInFull_data();
     void messageBoxesAreReadInFull();
 
@@ -338,6 +341,37 @@ void AccessibilityTest::numbersAreReadAsOneWord()
         if (!text.isEmpty())
             QCOMPARE(std::pair(start, end), std::pair(0, int(text.size())));
     }
+}
+
+void AccessibilityTest::focusIsReportedBeforeTheCaret_data()
+{
+    QTest::addColumn<QString>("control");
+
+    QTest::newRow("empty Broca result") << "broca";
+    QTest::newRow("empty Lorenz result") << "lorenz";
+    QTest::newRow("empty index result") << "imc";
+    QTest::newRow("weight") << "Peso";
+    QTest::newRow("height") << "altezza";
+}
+
+void AccessibilityTest::focusIsReportedBeforeTheCaret()
+{
+    QFETCH(QString, control);
+
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QLineEdit *field = lineEdit(*m_window, control);
+    QVERIFY(field);
+    const QSignalSpy caretMoves(field, &QLineEdit::cursorPositionChanged);
+    field->setFocus(Qt::TabFocusReason);
+    QVERIFY(field->hasFocus());
+
+    // Qt reports a caret move to screen readers as it emits this signal, and
+    // the focus only once the field has taken it. A screen reader that hears
+    // the caret move into the field first follows it there silently, then
+    // takes the focus as old news: the field is never announced. (Offscreen,
+    // Qt raises no accessibility events at all, so the signal stands in.)
+    QCOMPARE(caretMoves.count(), 0);
 }
 
 void AccessibilityTest::messageBoxesAreReadInFull_data()

@@ -241,3 +241,8 @@ void installAccessibleInterfaces()
     }();
     Q_UNUSED(installed);
 }
+
+void reportStartingCaret(QLineEdit *field)
+{
+    field->setCursorPosition(field->cursorPosition());
+}

@@ -46,6 +46,8 @@ void Form1::completeLayout()
     // On Linux Qt reads a combo box's edit text as its name, so the edit area
     // carries the name too.
     ui->Combo1->lineEdit()->setAccessibleName(ui->Combo1->accessibleName());
+    for (QLineEdit *field : {ui->Peso, ui->altezza, ui->broca, ui->lorenz, ui->imc})
+        reportStartingCaret(field);
 }
 
 Form1::~Form1() = default;
