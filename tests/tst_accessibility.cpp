@@ -68,6 +68,7 @@ struct HeardMessageBox
     QString prompt;
     QAccessible::Role role = QAccessible::NoRole;
     QString name;
+    QString description;
     QStringList texts;
     QStringList unnamedControls;
 };
@@ -76,8 +77,12 @@ struct HeardMessageBox
 HeardMessageBox hear(QMessageBox *box)
 {
     QAccessibleInterface *root = QAccessible::queryAccessibleInterface(box);
-    HeardMessageBox message{
-        box->text(), root->role(), root->text(QAccessible::Name), {}, unnamedFocusableNodes(root)};
+    HeardMessageBox message{box->text(),
+                            root->role(),
+                            root->text(QAccessible::Name),
+                            root->text(QAccessible::Description),
+                            {},
+                            unnamedFocusableNodes(root)};
     forEachShownNode(root, [&](QAccessibleInterface *node) {
         if (node->role() == QAccessible::StaticText)
             message.texts << node->text(QAccessible::Name);
@@ -114,6 +119,8 @@ private slots:
     void focusIsReportedBeforeTheCaret();
     void messageBoxesAreReadInFull_data();
     void messageBoxesAreReadInFull();
+    void adviceBoxCarriesTheResults_data();
+    void adviceBoxCarriesTheResults();
 
 private:
     std::unique_ptr<Form1> m_window;
@@ -418,6 +425,84 @@ void AccessibilityTest::messageBoxesAreReadInFull()
                            .arg(message.prompt, message.texts.join(QStringLiteral("\", \"")))));
         QVERIFY2(message.unnamedControls.isEmpty(),
                  qPrintable(message.unnamedControls.join(QStringLiteral(", "))));
+    }
+}
+
+void AccessibilityTest::adviceBoxCarriesTheResults_data()
+{
+    QTest::addColumn<QString>("weight");
+    QTest::addColumn<QString>("height");
+    QTest::addColumn<int>("presses");
+    QTest::addColumn<QStringList>("prompts");
+    QTest::addColumn<QStringList>("descriptions");
+
+    const QString missingInput =
+        QStringLiteral("Introduci il tuo peso, adesso lo considero pari a 60 Kg");
+    const QString normal = QStringLiteral("Il tuo peso rientra nella norma");
+    const auto results = [](int broca, int lorenz, int index) {
+        return QStringLiteral("Peso ideale secondo Broca: %1 kg. Peso ideale secondo Lorenz: %2 "
+                              "kg. Indice di massa corporea: %3.")
+            .arg(broca)
+            .arg(lorenz)
+            .arg(index);
+    };
+
+    QTest::newRow("advice") << "80"
+                            << "180" << 1 << QStringList{normal}
+                            << QStringList{results(80, 72, 24)};
+    QTest::newRow("missing weight: that box comes before the results")
+        << ""
+        << "170" << 1 << QStringList{missingInput, normal}
+        << QStringList{QString(), results(70, 65, 20)};
+    QTest::newRow("implausible height: that box comes before the results")
+        << "60"
+        << "50" << 1
+        << QStringList{QStringLiteral("Ho capito! Vuoi scherzare, mi sembra, se il monitor non "
+                                      "mi inganna che sei alto 170 cm"),
+                       normal}
+        << QStringList{QString(), results(70, 65, 20)};
+    QTest::newRow("second press: no results of the first before the new ones")
+        << "80"
+        << "180" << 2
+        << QStringList{normal, missingInput,
+                       QStringLiteral(
+                           "Sei sottopeso, dovresti aumentare l'introduzione di alimenti")}
+        << QStringList{results(80, 72, 24), QString(), results(80, 72, 18)};
+    QTest::newRow("failure warning: the run wrote no index")
+        << "abc"
+        << "170" << 1 << QStringList{QStringLiteral("Il peso \"abc\" non è un numero.")}
+        << QStringList{QString()};
+}
+
+void AccessibilityTest::adviceBoxCarriesTheResults()
+{
+    QFETCH(QString, weight);
+    QFETCH(QString, height);
+    QFETCH(int, presses);
+    QFETCH(QStringList, prompts);
+    QFETCH(QStringList, descriptions);
+
+    lineEdit(*m_window, QStringLiteral("Peso"))->setText(weight);
+    lineEdit(*m_window, QStringLiteral("altezza"))->setText(height);
+    QList<HeardMessageBox> heard;
+    ModalAnswerer answerer([&heard](QMessageBox *box) { heard << hear(box); });
+    for (int press = 0; press < presses; ++press)
+        m_window->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+
+    // Screen readers read the description after the prompt; the box shows
+    // only the prompt and its button, as before.
+    QStringList heardDescriptions;
+    for (const HeardMessageBox &message : std::as_const(heard)) {
+        heardDescriptions << message.description;
+        QStringList shownTexts = message.texts;
+        shownTexts.removeAll(QString());
+        QCOMPARE(shownTexts, QStringList{message.prompt});
+    }
+    QCOMPARE(heardDescriptions, descriptions);
+    QCOMPARE(answerer.texts(), prompts);
+    for (const ModalAnswerer::Box &box : std::as_const(answerer.boxes)) {
+        QCOMPARE(box.title, applicationTitle());
+        QCOMPARE(box.buttons, QStringList{QStringLiteral("OK")});
     }
 }
 
