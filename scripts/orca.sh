@@ -145,7 +145,8 @@ for step in "${steps[@]}"; do
     sleep 1.5
 done
 
-# Orca writes its log when it exits.
+# Orca may still be speaking the last step; it writes its log when it exits.
+sleep 3
 kill -TERM "$orca"
 for _ in $(seq 100); do
     kill -0 "$orca" 2>/dev/null || break
