@@ -16,9 +16,9 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
-ensure_packages "${build_packages[@]}" orca speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins \
-    python3-pyatspi at-spi2-core dbus dconf-gsettings-backend libglib2.0-bin xvfb xdotool \
-    locales
+ensure_packages "${build_packages[@]}" orca speech-dispatcher speech-dispatcher-espeak-ng \
+    speech-dispatcher-audio-plugins python3-pyatspi at-spi2-core dbus dbus-x11 \
+    dconf-gsettings-backend libglib2.0-bin xvfb xdotool locales
 if [ $# -ge 1 ]; then
     program=$(realpath "$1")
 else
