@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -42,6 +43,15 @@ template <typename Visit> void forEachShownNode(QAccessibleInterface *root, Visi
         forEachShownNode(root->child(index), visit);
 }
 
+// A line edit of the window by its object name; "Combo1" is the sex
+// selector's edit area.
+QLineEdit *lineEdit(const Form1 &window, const QString &control)
+{
+    if (auto *selector = window.findChild<QComboBox *>(control))
+        return selector->lineEdit();
+    return window.findChild<QLineEdit *>(control);
+}
+
 QStringList unnamedFocusableNodes(QAccessibleInterface *root)
 {
     QStringList unnamed;
@@ -58,6 +68,7 @@ struct HeardMessageBox
     QString prompt;
     QAccessible::Role role = QAccessible::NoRole;
     QString name;
+    QString description;
     QStringList texts;
     QStringList unnamedControls;
 };
@@ -66,8 +77,12 @@ struct HeardMessageBox
 HeardMessageBox hear(QMessageBox *box)
 {
     QAccessibleInterface *root = QAccessible::queryAccessibleInterface(box);
-    HeardMessageBox message{
-        box->text(), root->role(), root->text(QAccessible::Name), {}, unnamedFocusableNodes(root)};
+    HeardMessageBox message{box->text(),
+                            root->role(),
+                            root->text(QAccessible::Name),
+                            root->text(QAccessible::Description),
+                            {},
+                            unnamedFocusableNodes(root)};
     forEachShownNode(root, [&](QAccessibleInterface *node) {
         if (node->role() == QAccessible::StaticText)
             message.texts << node->text(QAccessible::Name);
@@ -95,8 +110,17 @@ private slots:
     void captionsLabelTheirControls();
     void sexSelectorReadsItsTextAsValue();
     void everyFocusableControlIsNamed();
+    void windowIsReadAsAFrameWithItsTitle();
+    void textAttributesCoverTheWholeText_data();
+    void textAttributesCoverTheWholeText();
+    void numbersAreReadAsOneWord_data();
+    void numbersAreReadAsOneWord();
+    void focusIsReportedBeforeTheCaret_data();
+    void focusIsReportedBeforeTheCaret();
     void messageBoxesAreReadInFull_data();
     void messageBoxesAreReadInFull();
+    void adviceBoxCarriesTheResults_data();
+    void adviceBoxCarriesTheResults();
 
 private:
     std::unique_ptr<Form1> m_window;
@@ -253,6 +277,110 @@ void AccessibilityTest::everyFocusableControlIsNamed()
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
 }
 
+void AccessibilityTest::windowIsReadAsAFrameWithItsTitle()
+{
+    // A window is an AT-SPI frame, which Orca reads as one with its title; a
+    // plain widget would be a filler.
+    QAccessibleInterface *node = QAccessible::queryAccessibleInterface(m_window.get());
+    QCOMPARE(node->role(), QAccessible::Window);
+    QCOMPARE(node->text(QAccessible::Name),
+             QStringLiteral("Il tuo velmora - a cura della squadra Velmora"));
+}
+
+void AccessibilityTest::textAttributesCoverTheWholeText_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("text");
+
+    // The weight and height take three characters at most.
+    for (const char *control : {"Peso", "altezza", "broca", "lorenz", "imc", "Combo1", "scelta"}) {
+        for (const char *text : {"", "7", "60", "170", "abc"})
+            QTest::addRow("%s holding \"%s\"", control, text) << control << text;
+    }
+}
+
+void AccessibilityTest::textAttributesCoverTheWholeText()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, text);
+
+    QLineEdit *field = lineEdit(*m_window, control);
+    QVERIFY(field);
+    field->setText(text);
+    QAccessibleTextInterface *textNode =
+        QAccessible::queryAccessibleInterface(field)->textInterface();
+    QVERIFY(textNode);
+    QCOMPARE(textNode->characterCount(), text.size());
+    // Orca reads a line as the runs of equal attributes it is made of: a run
+    // that stops short cuts the number short.
+    for (int offset = 0; offset <= text.size(); ++offset) {
+        int start = -1;
+        int end = -1;
+        textNode->attributes(offset, &start, &end);
+        QCOMPARE(std::pair(start, end), std::pair(0, int(text.size())));
+    }
+}
+
+void AccessibilityTest::numbersAreReadAsOneWord_data()
+{
+    textAttributesCoverTheWholeText_data();
+}
+
+void AccessibilityTest::numbersAreReadAsOneWord()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, text);
+
+    QLineEdit *field = lineEdit(*m_window, control);
+    QVERIFY(field);
+    field->setText(text);
+    QAccessibleTextInterface *textNode =
+        QAccessible::queryAccessibleInterface(field)->textInterface();
+    QVERIFY(textNode);
+    // Up to its end, where the caret stands after typing: Qt 6.4's own
+    // interface never returns from the word there.
+    for (int offset = 0; offset <= text.size(); ++offset) {
+        int start = -1;
+        int end = -1;
+        const QString word =
+            textNode->textAtOffset(offset, QAccessible::WordBoundary, &start, &end);
+        QCOMPARE(word, text);
+        if (!text.isEmpty())
+            QCOMPARE(std::pair(start, end), std::pair(0, int(text.size())));
+    }
+}
+
+void AccessibilityTest::focusIsReportedBeforeTheCaret_data()
+{
+    QTest::addColumn<QString>("control");
+
+    QTest::newRow("empty Broca result") << "broca";
+    QTest::newRow("empty Lorenz result") << "lorenz";
+    QTest::newRow("empty index result") << "imc";
+    QTest::newRow("weight") << "Peso";
+    QTest::newRow("height") << "altezza";
+}
+
+void AccessibilityTest::focusIsReportedBeforeTheCaret()
+{
+    QFETCH(QString, control);
+
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QLineEdit *field = lineEdit(*m_window, control);
+    QVERIFY(field);
+    const QSignalSpy caretMoves(field, &QLineEdit::cursorPositionChanged);
+    field->setFocus(Qt::TabFocusReason);
+    QVERIFY(field->hasFocus());
+
+    // Qt reports a caret move to screen readers as it emits this signal, and
+    // the focus only once the field has taken it. A screen reader that hears
+    // the caret move into the field first follows it there silently, then
+    // takes the focus as old news: the field is never announced. (Offscreen,
+    // Qt raises no accessibility events at all, so the signal stands in.)
+    QCOMPARE(caretMoves.count(), 0);
+}
+
 void AccessibilityTest::messageBoxesAreReadInFull_data()
 {
     QTest::addColumn<QString>("weight");
@@ -294,6 +422,76 @@ void AccessibilityTest::messageBoxesAreReadInFull()
                            .arg(message.prompt, message.texts.join(QStringLiteral("\", \"")))));
         QVERIFY2(message.unnamedControls.isEmpty(),
                  qPrintable(message.unnamedControls.join(QStringLiteral(", "))));
+    }
+}
+
+void AccessibilityTest::adviceBoxCarriesTheResults_data()
+{
+    QTest::addColumn<QString>("weight");
+    QTest::addColumn<QString>("height");
+    QTest::addColumn<int>("presses");
+    QTest::addColumn<QStringList>("prompts");
+    QTest::addColumn<QStringList>("descriptions");
+
+    using namespace ExpectedMessages;
+    const auto results = [](int broca, int lorenz, int index) {
+        return QStringLiteral("Peso ideale secondo Broca: %1 kg. Peso ideale secondo Lorenz: %2 "
+                              "kg. Indice di massa corporea: %3.")
+            .arg(broca)
+            .arg(lorenz)
+            .arg(index);
+    };
+
+    QTest::newRow("advice") << "80"
+                            << "180" << 1 << QStringList{normal}
+                            << QStringList{results(80, 72, 24)};
+    QTest::newRow("missing weight: that box comes before the results")
+        << ""
+        << "170" << 1 << QStringList{missingInput, normal}
+        << QStringList{QString(), results(70, 65, 20)};
+    QTest::newRow("implausible height: that box comes before the results")
+        << "60"
+        << "50" << 1 << QStringList{implausibleHeight, normal}
+        << QStringList{QString(), results(70, 65, 20)};
+    QTest::newRow("second press: no results of the first before the new ones")
+        << "80"
+        << "180" << 2 << QStringList{normal, missingInput, maleUnderweight}
+        << QStringList{results(80, 72, 24), QString(), results(80, 72, 18)};
+    QTest::newRow("failure warning: the run wrote no index")
+        << "abc"
+        << "170" << 1 << QStringList{QStringLiteral("Il peso \"abc\" non è un numero.")}
+        << QStringList{QString()};
+}
+
+void AccessibilityTest::adviceBoxCarriesTheResults()
+{
+    QFETCH(QString, weight);
+    QFETCH(QString, height);
+    QFETCH(int, presses);
+    QFETCH(QStringList, prompts);
+    QFETCH(QStringList, descriptions);
+
+    lineEdit(*m_window, QStringLiteral("Peso"))->setText(weight);
+    lineEdit(*m_window, QStringLiteral("altezza"))->setText(height);
+    QList<HeardMessageBox> heard;
+    ModalAnswerer answerer([&heard](QMessageBox *box) { heard << hear(box); });
+    for (int press = 0; press < presses; ++press)
+        m_window->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+
+    // Screen readers read the description after the prompt; the box shows
+    // only the prompt and its button, as before.
+    QStringList heardDescriptions;
+    for (const HeardMessageBox &message : std::as_const(heard)) {
+        heardDescriptions << message.description;
+        QStringList shownTexts = message.texts;
+        shownTexts.removeAll(QString());
+        QCOMPARE(shownTexts, QStringList{message.prompt});
+    }
+    QCOMPARE(heardDescriptions, descriptions);
+    QCOMPARE(answerer.texts(), prompts);
+    for (const ModalAnswerer::Box &box : std::as_const(answerer.boxes)) {
+        QCOMPARE(box.title, ExpectedMessages::boxTitle);
+        QCOMPARE(box.buttons, QStringList{QStringLiteral("OK")});
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "assessment/assessment.h"
 #include "platform/evaluationfailure.h"
+#include "window/accessibility.h"
 #include "window/apptitle.h"
 #include "window/failuremessage.h"
 #include "window/pictures.h"
@@ -15,6 +16,8 @@ Form1::Form1(QWidget *parent)
     : QWidget(parent)
     , ui(std::make_unique<Ui::Form1>())
 {
+    // Before any widget, so that each gets the interfaces made for it.
+    installAccessibleInterfaces();
     // The layout names Liberation Sans for the Windows fonts of the design (MS
     // Sans Serif, Arial): it has Arial's metrics and keeps every caption inside
     // its box.
@@ -43,6 +46,8 @@ void Form1::completeLayout()
     // On Linux Qt reads a combo box's edit text as its name, so the edit area
     // carries the name too.
     ui->Combo1->lineEdit()->setAccessibleName(ui->Combo1->accessibleName());
+    for (QLineEdit *field : {ui->Peso, ui->altezza, ui->broca, ui->lorenz, ui->imc})
+        reportStartingCaret(field);
 }
 
 Form1::~Form1() = default;
@@ -55,6 +60,9 @@ QString Form1::Text(Field field) const
 void Form1::SetText(Field field, const QString &text)
 {
     lineEdit(field)->setText(text);
+    // The index is the last of the three results an assessment writes.
+    if (field == Field::imc)
+        m_resultsWritten = true;
 }
 
 void Form1::SetFocus(Field field)
@@ -64,12 +72,26 @@ void Form1::SetFocus(Field field)
 
 void Form1::ShowMessage(const QString &prompt)
 {
-    showModal(QMessageBox::Information, prompt);
+    showModal(QMessageBox::Information, prompt, m_resultsWritten ? resultsSpoken() : QString());
 }
 
-void Form1::showModal(QMessageBox::Icon icon, const QString &text)
+// What a screen reader adds to the advice: the results, which a person who
+// cannot see the window would otherwise have to look for field by field.
+QString Form1::resultsSpoken() const
+{
+    const auto result = [](const QLineEdit *field, const QString &unit) {
+        return QStringLiteral("%1: %2%3.").arg(field->accessibleName(), field->text(), unit);
+    };
+    const QString kilograms = QStringLiteral(" kg");
+    return QStringList{result(ui->broca, kilograms), result(ui->lorenz, kilograms),
+                       result(ui->imc, QString())}
+        .join(u' ');
+}
+
+void Form1::showModal(QMessageBox::Icon icon, const QString &text, const QString &description)
 {
     QMessageBox box(icon, applicationTitle(), text, QMessageBox::Ok, this);
+    box.setAccessibleDescription(description);
     box.exec();
     // Give the keyboard back to this window, which a window manager would do
     // but a bare X server does not.
@@ -96,6 +118,7 @@ void Form1::Combo1_Click()
 
 void Form1::Command1_Click()
 {
+    m_resultsWritten = false;
     try {
         ::Command1_Click(*this);
     } catch (const EvaluationFailure &failure) {

@@ -39,8 +39,12 @@ private slots:
 private:
     void completeLayout();
     QLineEdit *lineEdit(Field field) const;
-    void showModal(QMessageBox::Icon icon, const QString &text);
+    QString resultsSpoken() const;
+    void showModal(QMessageBox::Icon icon, const QString &text,
+                   const QString &description = QString());
 
     std::unique_ptr<Ui::Form1> ui;
     QPixmap m_background;
+    // Whether the running assessment has written its results yet.
+    bool m_resultsWritten = false;
 };
