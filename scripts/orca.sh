@@ -10,7 +10,7 @@
 # and XDG folders of its own, and speech-dispatcher with a silent sound output.
 # Nothing of the caller's settings is read or changed.
 #
-#   scripts/orca.sh [program]    (default: build/window/velmora, built first)
+#   scripts/orca.sh [program]    (default: the release build's, built first)
 # ORCA_DISPLAY=:81 picks the X display (default: the first free one);
 # ORCA_LOG=<file> keeps Orca's whole debug log.
 set -euo pipefail
@@ -22,8 +22,8 @@ ensure_packages "${build_packages[@]}" orca speech-dispatcher speech-dispatcher-
 if [ $# -ge 1 ]; then
     program=$(realpath "$1")
 else
-    build_tree "$repo_root/build" >/dev/null
-    program=$repo_root/build/window/velmora
+    build_preset release >/dev/null
+    program=$(built_in release window/velmora)
 fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/velmora-orca.XXXXXX")
