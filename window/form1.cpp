@@ -6,6 +6,7 @@
 #include "window/apptitle.h"
 #include "window/failuremessage.h"
 #include "window/pictures.h"
+#include "window/statekeeper.h"
 
 #include <QLineEdit>
 #include <QMessageBox>
@@ -28,6 +29,9 @@ Form1::Form1(QWidget *parent)
 // What the stored layout cannot hold.
 void Form1::completeLayout()
 {
+    // The window's size is fixed: its title bar offers no maximize.
+    setWindowFlags((windowFlags() | Qt::CustomizeWindowHint) & ~Qt::WindowMaximizeButtonHint);
+    new StateKeeper(this, StateKeeper::Minimizing::Allowed);
     setWindowIcon(programIcon());
     ui->Command1->setIcon(pencilIcon());
     // Designer stores whole point sizes only.
@@ -70,6 +74,7 @@ void Form1::ShowMessage(const QString &prompt)
 void Form1::showModal(QMessageBox::Icon icon, const QString &text)
 {
     QMessageBox box(icon, applicationTitle(), text, QMessageBox::Ok, this);
+    new StateKeeper(&box, StateKeeper::Minimizing::Refused);
     box.exec();
     // Give the keyboard back to this window, which a window manager would do
     // but a bare X server does not.
