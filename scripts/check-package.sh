@@ -30,7 +30,7 @@ echo "== control fields"
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build_dir/CMakeCache.txt")
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version is not $version"
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in libqt6gui6 libqt6widgets6 fonts-liberation qt6-translations-l10n; do
+for package in libqt6gui6 libqt6widgets6 fonts-liberation qt6-translations-l10n qt6-wayland; do
     [[ ", $depends," == *", $package"[\ ,]* ]] || fail "$package missing from Depends: $depends"
 done
 

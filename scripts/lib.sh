@@ -2,13 +2,15 @@
 
 repo_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-# What building and running the program needs on Debian 12.
+# What building and running the program needs on Debian 12; qt6-wayland lets
+# it run as a native client of a Wayland session.
 build_packages=(cmake make g++ qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
-                fonts-liberation)
+                fonts-liberation qt6-wayland)
 
 # What the tests need beyond that: the validators of the desktop entry and
-# the AppStream metainfo, and what builds and checks the Debian package.
-test_packages=(desktop-file-utils appstream dpkg-dev file lintian)
+# the AppStream metainfo, what builds and checks the Debian package, and the
+# compositor the Wayland test runs the window on, with qt6-wayland.
+test_packages=(desktop-file-utils appstream dpkg-dev file lintian weston qt6-wayland)
 
 # Installs those of the given Debian packages that are missing; as root, or
 # through sudo. Lists are refreshed only when an install fails without them.

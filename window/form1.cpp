@@ -7,6 +7,7 @@
 #include "window/apptitle.h"
 #include "window/failuremessage.h"
 #include "window/pictures.h"
+#include "window/statekeeper.h"
 
 #include <QLineEdit>
 #include <QMessageBox>
@@ -31,6 +32,9 @@ Form1::Form1(QWidget *parent)
 // What the stored layout cannot hold.
 void Form1::completeLayout()
 {
+    // The window's size is fixed: its title bar offers no maximize.
+    setWindowFlags((windowFlags() | Qt::CustomizeWindowHint) & ~Qt::WindowMaximizeButtonHint);
+    new StateKeeper(this, StateKeeper::Minimizing::Allowed);
     setWindowIcon(programIcon());
     ui->Command1->setIcon(pencilIcon());
     // Designer stores whole point sizes only.
@@ -92,6 +96,7 @@ void Form1::showModal(QMessageBox::Icon icon, const QString &text, const QString
 {
     QMessageBox box(icon, applicationTitle(), text, QMessageBox::Ok, this);
     box.setAccessibleDescription(description);
+    new StateKeeper(&box, StateKeeper::Minimizing::Refused);
     box.exec();
     // Give the keyboard back to this window, which a window manager would do
     // but a bare X server does not.

@@ -44,5 +44,8 @@ QIcon pencilIcon()
 
 QIcon programIcon()
 {
-    return QIcon(rawPixmap(QStringLiteral(":/pictures/icon.pixels")));
+    QIcon icon(rawPixmap(QStringLiteral(":/pictures/icon.pixels")));
+    for (const int size : {64, 128, 256})
+        icon.addPixmap(rawPixmap(QStringLiteral(":/pictures/icon-%1.pixels").arg(size)));
+    return icon;
 }

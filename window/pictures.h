@@ -13,5 +13,6 @@ class QPixmap;
 QPixmap backgroundPicture(qreal devicePixelRatio);
 // The pencil on the assessment button.
 QIcon pencilIcon();
-// The window's icon.
+// The window's icon: the 32 x 32 picture of record, and the larger sizes a
+// title bar or task switcher on a dense screen picks.
 QIcon programIcon();
