@@ -3,6 +3,7 @@
 // wherever the layout fixes a light background, the text on it must stay
 // dark, as it is on a light desktop.
 
+#include "paletteroles.h"
 #include "window/form1.h"
 
 #include <QApplication>
@@ -26,25 +27,6 @@ QPalette darkDesktop()
     const QColor window(50, 50, 50);
     return QPalette(text, window, window.lighter(150), window.darker(150), window.darker(130), text,
                     window.darker(140));
-}
-
-// The roles each kind of control paints its background and its text with.
-QPalette::ColorRole backgroundRole(const QWidget *widget)
-{
-    if (qobject_cast<const QLabel *>(widget))
-        return QPalette::Window;
-    if (qobject_cast<const QPushButton *>(widget))
-        return QPalette::Button;
-    return QPalette::Base;
-}
-
-QPalette::ColorRole textRole(const QWidget *widget)
-{
-    if (qobject_cast<const QLabel *>(widget))
-        return QPalette::WindowText;
-    if (qobject_cast<const QPushButton *>(widget))
-        return QPalette::ButtonText;
-    return QPalette::Text;
 }
 
 // The control that draws the text: for the sex selector, its edit area.

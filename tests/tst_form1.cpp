@@ -1,5 +1,6 @@
 #include "expectedmessages.h"
 #include "modalanswerer.h"
+#include "paletteroles.h"
 #include "window/form1.h"
 #include "window/italiantranslation.h"
 
@@ -38,21 +39,6 @@ QString textOf(const QWidget *widget)
     if (auto *button = qobject_cast<const QPushButton *>(widget))
         return button->text();
     return {};
-}
-
-// The role each kind of control paints its background and its text with.
-QPalette::ColorRole backgroundRole(const QWidget *widget)
-{
-    if (qobject_cast<const QLabel *>(widget))
-        return QPalette::Window;
-    if (qobject_cast<const QPushButton *>(widget))
-        return QPalette::Button;
-    return QPalette::Base;
-}
-
-QPalette::ColorRole foregroundRole(const QWidget *widget)
-{
-    return qobject_cast<const QLabel *>(widget) ? QPalette::WindowText : QPalette::Text;
 }
 
 Qt::Alignment alignmentOf(const QWidget *widget)
@@ -214,7 +200,7 @@ void TestForm1::controls()
     for (const auto group : {QPalette::Active, QPalette::Inactive}) {
         QCOMPARE(widget->palette().color(group, backgroundRole(widget)), background);
         if (foreground.isValid())
-            QCOMPARE(widget->palette().color(group, foregroundRole(widget)), foreground);
+            QCOMPARE(widget->palette().color(group, textRole(widget)), foreground);
     }
     if (auto *label = qobject_cast<const QLabel *>(widget))
         QVERIFY(label->autoFillBackground());
@@ -464,8 +450,8 @@ void TestForm1::titleBarOffersNoMaximize()
         QVERIFY(!(box->windowFlags() & Qt::WindowMinMaxButtonsHint));
         QVERIFY(box->windowFlags() & Qt::WindowCloseButtonHint);
     });
-    m_form->ShowMessage(u"Il tuo peso rientra nella norma"_s);
-    QCOMPARE(answerer.texts(), QStringList{u"Il tuo peso rientra nella norma"_s});
+    m_form->ShowMessage(ExpectedMessages::normal);
+    QCOMPARE(answerer.texts(), QStringList{ExpectedMessages::normal});
 }
 
 // As the maximize button of the title bar Qt draws on Wayland asks, or as a
@@ -510,12 +496,12 @@ void TestForm1::messageBoxesStayUntilAnswered()
         });
         after = box->size();
     });
-    m_form->ShowMessage(u"Il tuo peso rientra nella norma"_s);
+    m_form->ShowMessage(ExpectedMessages::normal);
 
     QVERIFY(inView);
     QCOMPARE(after, before);
     // Answered once, by its button, as if nothing had happened.
-    QCOMPARE(answerer.texts(), QStringList{u"Il tuo peso rientra nella norma"_s});
+    QCOMPARE(answerer.texts(), QStringList{ExpectedMessages::normal});
 }
 
 QTEST_MAIN(TestForm1)

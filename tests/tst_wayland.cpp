@@ -3,6 +3,7 @@
 // maximize and a minimize button whatever the window's hints, and weston ends
 // a client whose maximized window is not the size it configured.
 
+#include "expectedmessages.h"
 #include "modalanswerer.h"
 #include "window/form1.h"
 #include "window/startup.h"
@@ -166,11 +167,11 @@ void WaylandTest::messageBoxAskedToMaximizeStaysUntilAnswered()
                  onScreen(box);
         after = box->size();
     });
-    m_window->ShowMessage(u"Il tuo peso rientra nella norma"_s);
+    m_window->ShowMessage(ExpectedMessages::normal);
 
     QVERIFY(inView);
     QCOMPARE(after, before);
-    QCOMPARE(answerer.texts(), QStringList{u"Il tuo peso rientra nella norma"_s});
+    QCOMPARE(answerer.texts(), QStringList{ExpectedMessages::normal});
 }
 
 QTEST_MAIN(WaylandTest)
