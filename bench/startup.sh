@@ -14,11 +14,11 @@
 # It only prints: a slow or busy machine gives slower figures, never a failure.
 #
 # Knobs (environment): ROUNDS and RUNS_PER_ROUND for hyperfine (default 30 x 2
-# runs of each probe), RSS_RUNS (default 15), FIRST_DISPLAY (default 60).
+# runs of each probe), RSS_RUNS (default 15).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/lib.sh"
 
-ensure_packages "${build_packages[@]}" xvfb dbus hyperfine valgrind time python3
+ensure_packages "${build_packages[@]}" xvfb xdotool dbus hyperfine valgrind time python3
 build_preset bench >/dev/null
 
 probe=$(built_in bench bench/startup_probe)
@@ -39,25 +39,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Starts Xvfb on the first display number with no server on it, from
-# FIRST_DISPLAY upwards, and sets display.
-start_xvfb() {
-    for display in $(seq "${FIRST_DISPLAY:-60}" 199); do
-        [ -e "/tmp/.X$display-lock" ] || [ -e "/tmp/.X11-unix/X$display" ] && continue
-        Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-        xvfb_pid=$!
-        for _ in $(seq 50); do
-            [ -e "/tmp/.X11-unix/X$display" ] && return 0
-            kill -0 "$xvfb_pid" 2>/dev/null || break
-            sleep 0.1
-        done
-        kill "$xvfb_pid" 2>/dev/null || true
-        xvfb_pid=
-    done
-    echo "startup: no free display for Xvfb" >&2
-    return 1
-}
-start_xvfb
+start_xvfb "$work" 1280x1024x24
 
 # How busy other work keeps the processors, over one second before measuring:
 # wall times taken on a busy machine are long and noisy, instructions are not.
@@ -71,7 +53,7 @@ busy_percent=$(( 100 * (busy_after - busy_before)
 # The probes see the same small environment: no settings of the caller's
 # (scale factors, themes, input methods) reach them.
 mkdir -m 700 "$work/runtime"
-clean_env=(env -i HOME="${HOME:-$work}" PATH=/usr/bin:/bin LANG=C.UTF-8 DISPLAY=":$display"
+clean_env=(env -i HOME="${HOME:-$work}" PATH=/usr/bin:/bin LANG=C.UTF-8 DISPLAY="$DISPLAY"
             QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime")
 
 # The measurements run inside one private session bus, as on a desktop;

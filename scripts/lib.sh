@@ -41,3 +41,31 @@ build_preset() {
 built_in() {
     echo "$repo_root/build/$1/$2"
 }
+
+# Starts a private X server (Xvfb) of the given screen size, WxHxDepth, on the
+# given display, or on a free one when that is empty; its log goes to the
+# folder $1. Exports DISPLAY once the server answers, and sets xvfb_pid for the
+# caller to stop it. Needs xvfb and xdotool.
+start_xvfb() {
+    local work=$1 size=$2 display=${3:-}
+    local screen=(-screen 0 "$size" -nolisten tcp)
+    if [ -n "$display" ]; then
+        Xvfb "$display" "${screen[@]}" 2>"$work/xvfb.log" &
+        xvfb_pid=$!
+    else
+        Xvfb -displayfd 3 "${screen[@]}" 3>"$work/display" 2>"$work/xvfb.log" &
+        xvfb_pid=$!
+        for _ in $(seq 50); do
+            [ -s "$work/display" ] && break
+            sleep 0.1
+        done
+        display=":$(cat "$work/display")"
+    fi
+    export DISPLAY=$display
+    for _ in $(seq 50); do
+        xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    echo "start_xvfb: no X server answers on $DISPLAY" >&2
+    return 1
+}

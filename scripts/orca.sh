@@ -27,7 +27,7 @@ else
 fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/velmora-orca.XXXXXX")
-server=
+xvfb_pid=
 cleanup() {
     # Every process started here carries the private runtime folder in its
     # environment; stop those, and only those, by their id.
@@ -37,7 +37,7 @@ cleanup() {
             && pids+=("$(basename "$(dirname "$environ")")")
     done
     [ ${#pids[@]} -eq 0 ] || kill "${pids[@]}" 2>/dev/null || true
-    [ -z "$server" ] || kill "$server" 2>/dev/null || true
+    [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
     sleep 1
     rm -rf "$work"
 }
@@ -66,24 +66,7 @@ sed -i 's/^#* *AudioOutputMethod .*/AudioOutputMethod "libao"/' \
     "$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
 echo 'default_driver=null' >"$HOME/.libao"
 
-screen=(-screen 0 1024x768x24 -nolisten tcp)
-if [ -n "${ORCA_DISPLAY:-}" ]; then
-    Xvfb "$ORCA_DISPLAY" "${screen[@]}" 2>"$work/xvfb.log" &
-    server=$!
-    export DISPLAY=$ORCA_DISPLAY
-else
-    Xvfb -displayfd 3 "${screen[@]}" 3>"$work/display" 2>"$work/xvfb.log" &
-    server=$!
-    for _ in $(seq 50); do
-        [ -s "$work/display" ] && break
-        sleep 0.1
-    done
-    export DISPLAY=":$(cat "$work/display")"
-fi
-for _ in $(seq 50); do
-    xdotool getdisplaygeometry >/dev/null 2>&1 && break
-    sleep 0.1
-done
+start_xvfb "$work" 1024x768x24 "${ORCA_DISPLAY:-}"
 
 eval "$(dbus-launch --sh-syntax)"
 /usr/libexec/at-spi-bus-launcher --launch-immediately --a11y=1 >"$work/at-spi.log" 2>&1 &

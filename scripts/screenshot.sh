@@ -11,32 +11,15 @@ build_preset release
 program=$(built_in release window/velmora)
 
 work=$(mktemp -d)
-server=
+xvfb_pid=
 cleanup() {
-    [ -z "$server" ] || kill "$server" 2>/dev/null || true
+    [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
 
 # Room for the window at twice its size.
-screen=(-screen 0 1600x1200x24 -nolisten tcp)
-if [ -n "${SCREENSHOT_DISPLAY:-}" ]; then
-    Xvfb "$SCREENSHOT_DISPLAY" "${screen[@]}" 2>"$work/xvfb.log" &
-    server=$!
-    export DISPLAY=$SCREENSHOT_DISPLAY
-else
-    Xvfb -displayfd 3 "${screen[@]}" 3>"$work/display" 2>"$work/xvfb.log" &
-    server=$!
-    for _ in $(seq 50); do
-        [ -s "$work/display" ] && break
-        sleep 0.1
-    done
-    export DISPLAY=":$(cat "$work/display")"
-fi
-for _ in $(seq 50); do
-    xdotool getdisplaygeometry >/dev/null 2>&1 && break
-    sleep 0.1
-done
+start_xvfb "$work" 1600x1200x24 "${SCREENSHOT_DISPLAY:-}"
 
 # shoot <scale factor> <output> <expected width>x<height>
 shoot() {
