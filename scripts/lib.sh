@@ -68,7 +68,8 @@ start_xvfb() {
         cat "$work/xvfb.log" >&2
         return 1
     fi
-    export DISPLAY=":$(cat "$work/display")"
+    DISPLAY=":$(cat "$work/display")"
+    export DISPLAY
 }
 
 # Stops the X server of start_xvfb, if there is one, and removes the folder $1.

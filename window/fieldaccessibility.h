@@ -15,9 +15,10 @@ class QString;
 //   and an empty field never written moves it as it takes the focus, before
 //   the focus is reported: Orca follows the caret into the field in silence
 //   and then takes the focus as old news, so Tab into it says nothing.
-// Neither the release notes of Qt 6.5 to 6.8 nor its bug reports name a fix
-// for these, so the mends stand up to Qt 6.8 and step aside from Qt 6.9 on,
-// where tst_atspi tells whether Qt reads the fields right by itself.
+// We found no fix for these in the release notes or bug reports of Qt 6.5 to
+// 6.8 (6.8 adds object attributes and announcements, not these), so the mends
+// stand up to Qt 6.8 and step aside from Qt 6.9 on, where tst_atspi, which
+// fails on each fault, tells whether Qt reads the fields right by itself.
 
 // An interface for a plain line edit (normal echo, no validator or input
 // mask) made for the factory, or null where Qt's own will do.
