@@ -10,6 +10,8 @@
 
 namespace {
 
+using Step = EvaluationFailure::Step;
+
 const QString missingInputMessage =
     QStringLiteral("Introduci il tuo peso, adesso lo considero pari a 60 Kg");
 const QString implausibleHeightMessage =
@@ -20,7 +22,7 @@ constexpr double heightBound = 70;
 constexpr int replacementHeight = 170;
 
 // Every arithmetic result is checked before it is used.
-double checked(double result, const QString &step)
+double checked(double result, Step step)
 {
     if (std::isnan(result))
         throw EvaluationFailure::atStep(EvaluationFailure::Cause::InvalidResult, step);
@@ -29,7 +31,7 @@ double checked(double result, const QString &step)
     return result;
 }
 
-double divided(double dividend, double divisor, const QString &step)
+double divided(double dividend, double divisor, Step step)
 {
     if (divisor == 0)
         throw EvaluationFailure::atStep(EvaluationFailure::Cause::DivisionByZero, step);
@@ -60,13 +62,13 @@ void rejectImplausibleHeight(Form &form)
 
 void writeBroca(Form &form)
 {
-    const QString step = QStringLiteral("il peso ideale di Broca");
+    constexpr Step step = Step::Broca;
     form.SetText(Field::broca, FormatNumber(checked(ReadNumber(form, Field::altezza) - 100, step)));
 }
 
 std::int16_t lorenzCorrection(const Form &form)
 {
-    const QString step = QStringLiteral("la correzione di Lorenz");
+    constexpr Step step = Step::LorenzCorrection;
     const double quarter = divided(checked(ReadNumber(form, Field::altezza) - 150, step), 4, step);
     try {
         return RoundHalfEven16(quarter);
@@ -78,14 +80,14 @@ std::int16_t lorenzCorrection(const Form &form)
 
 void writeLorenz(Form &form, std::int16_t correction)
 {
-    const QString step = QStringLiteral("il peso ideale di Lorenz");
+    constexpr Step step = Step::Lorenz;
     form.SetText(Field::lorenz,
                  FormatNumber(checked(ReadNumber(form, Field::broca) - correction, step)));
 }
 
 double squaredHeight(const Form &form)
 {
-    const QString step = QStringLiteral("il quadrato dell'altezza");
+    constexpr Step step = Step::SquaredHeight;
     const double h1 = ReadNumber(form, Field::altezza);
     const double h2 = ReadNumber(form, Field::altezza);
     return divided(checked(h1 * h2, step), 10000, step);
@@ -93,7 +95,7 @@ double squaredHeight(const Form &form)
 
 void writeBodyMassIndex(Form &form, double squaredHeight)
 {
-    const QString step = QStringLiteral("l'indice di massa corporea");
+    constexpr Step step = Step::BodyMassIndex;
     const double index = divided(ReadNumber(form, Field::Peso), squaredHeight, step);
     form.SetText(Field::imc, FormatNumber(FloorToWhole(index)));
 }

@@ -18,7 +18,7 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/lib.sh"
 
-ensure_packages "${build_packages[@]}" xvfb xdotool dbus hyperfine valgrind time python3
+ensure_packages "${build_packages[@]}" xvfb dbus hyperfine valgrind time python3
 build_preset bench >/dev/null
 
 probe=$(built_in bench bench/startup_probe)
@@ -30,14 +30,7 @@ rss_runs=${RSS_RUNS:-15}
 
 work="$(mktemp -d)"
 xvfb_pid=
-cleanup() {
-    if [ -n "$xvfb_pid" ]; then
-        kill "$xvfb_pid" 2>/dev/null
-        wait "$xvfb_pid" 2>/dev/null
-    fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
+trap 'stop_xvfb "$work"' EXIT
 
 start_xvfb "$work" 1280x1024x24
 
@@ -50,10 +43,11 @@ read -r busy_after idle_after < <(cpu_ticks)
 busy_percent=$(( 100 * (busy_after - busy_before)
                  / (busy_after - busy_before + idle_after - idle_before + 1) ))
 
-# The probes see the same small environment: no settings of the caller's
-# (scale factors, themes, input methods) reach them.
-mkdir -m 700 "$work/runtime"
-clean_env=(env -i HOME="${HOME:-$work}" PATH=/usr/bin:/bin LANG=C.UTF-8 DISPLAY="$DISPLAY"
+# The probes see the same small environment, with a home and runtime folder
+# of their own: no settings of the caller's (scale factors, themes, input
+# methods, Qt's or fontconfig's files in the home) reach them.
+mkdir -m 700 "$work/runtime" "$work/home"
+clean_env=(env -i HOME="$work/home" PATH=/usr/bin:/bin LANG=C.UTF-8 DISPLAY="$DISPLAY"
             QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime")
 
 # The measurements run inside one private session bus, as on a desktop;

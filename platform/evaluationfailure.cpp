@@ -7,7 +7,7 @@ EvaluationFailure::EvaluationFailure(Cause cause, QString text)
     , m_text(std::move(text))
 {}
 
-EvaluationFailure EvaluationFailure::atStep(Cause cause, const QString &step)
+EvaluationFailure EvaluationFailure::atStep(Cause cause, Step step)
 {
     EvaluationFailure failure(cause, QString());
     failure.setStep(step);

@@ -14,9 +14,11 @@ class EvaluationFailure : public std::exception
 {
 public:
     enum class Cause { NotANumber, OutOfRange, DivisionByZero, InvalidResult };
+    // The assessment's arithmetic steps; the window words them.
+    enum class Step { Broca, LorenzCorrection, Lorenz, SquaredHeight, BodyMassIndex };
 
     EvaluationFailure(Cause cause, QString text);
-    static EvaluationFailure atStep(Cause cause, const QString &step);
+    static EvaluationFailure atStep(Cause cause, Step step);
 
     Cause cause() const { return m_cause; }
     // The text that did not convert, or the value that did not fit.
@@ -24,9 +26,9 @@ public:
     // The field the text was read from, once known.
     std::optional<Field> field() const { return m_field; }
     void setField(Field field) { m_field = field; }
-    // The arithmetic step that failed, in words a person reads.
-    QString step() const { return m_step; }
-    void setStep(const QString &step) { m_step = step; }
+    // The arithmetic step that failed, if one did.
+    std::optional<Step> step() const { return m_step; }
+    void setStep(Step step) { m_step = step; }
 
     const char *what() const noexcept override;
 
@@ -34,5 +36,5 @@ private:
     Cause m_cause;
     QString m_text;
     std::optional<Field> m_field;
-    QString m_step;
+    std::optional<Step> m_step;
 };

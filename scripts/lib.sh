@@ -8,9 +8,11 @@ build_packages=(cmake make g++ qt6-base-dev qt6-base-dev-tools qt6-translations-
                 fonts-liberation qt6-wayland)
 
 # What the tests need beyond that: the validators of the desktop entry and
-# the AppStream metainfo, what builds and checks the Debian package, and the
-# compositor the Wayland test runs the window on, with qt6-wayland.
-test_packages=(desktop-file-utils appstream dpkg-dev file lintian weston qt6-wayland)
+# the AppStream metainfo, what builds and checks the Debian package, the
+# compositor the Wayland test runs the window on, with qt6-wayland, and the X
+# server, buses and client that tst_atspi reads the window through.
+test_packages=(desktop-file-utils appstream dpkg-dev file lintian weston qt6-wayland
+               xvfb xdotool dbus at-spi2-core python3-pyatspi)
 
 # Installs those of the given Debian packages that are missing; as root, or
 # through sudo. Lists are refreshed only when an install fails without them.
@@ -25,8 +27,11 @@ ensure_packages() {
     [ "$(id -u)" -eq 0 ] || sudo=(sudo)
     echo "Installing: ${missing[*]}"
     export DEBIAN_FRONTEND=noninteractive
-    "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y -q "${missing[@]}" \
-        || { "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 update -q && "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y -q "${missing[@]}"; }
+    # --no-remove: rather fail than take away a package the person installed,
+    # perhaps to settle a conflict.
+    local apt=("${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600)
+    "${apt[@]}" install -y -q --no-remove "${missing[@]}" \
+        || { "${apt[@]}" update -q && "${apt[@]}" install -y -q --no-remove "${missing[@]}"; }
 }
 
 # Configures and builds the named CMake preset (CMakePresets.json) in its own
@@ -44,28 +49,47 @@ built_in() {
 
 # Starts a private X server (Xvfb) of the given screen size, WxHxDepth, on the
 # given display, or on a free one when that is empty; its log goes to the
-# folder $1. Exports DISPLAY once the server answers, and sets xvfb_pid for the
-# caller to stop it. Needs xvfb and xdotool.
+# folder $1. Exports DISPLAY once that server, and no other one that may hold
+# the display already, is ready, and sets xvfb_pid for stop_xvfb. Needs xvfb.
 start_xvfb() {
     local work=$1 size=$2 display=${3:-}
-    local screen=(-screen 0 "$size" -nolisten tcp)
-    if [ -n "$display" ]; then
-        Xvfb "$display" "${screen[@]}" 2>"$work/xvfb.log" &
-        xvfb_pid=$!
-    else
-        Xvfb -displayfd 3 "${screen[@]}" 3>"$work/display" 2>"$work/xvfb.log" &
-        xvfb_pid=$!
-        for _ in $(seq 50); do
-            [ -s "$work/display" ] && break
-            sleep 0.1
-        done
-        display=":$(cat "$work/display")"
-    fi
-    export DISPLAY=$display
-    for _ in $(seq 50); do
-        xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
+    : >"$work/display"
+    # Xvfb writes its display number to -displayfd once it takes connections.
+    Xvfb ${display:+"$display"} -displayfd 3 -screen 0 "$size" -nolisten tcp \
+        3>"$work/display" 2>"$work/xvfb.log" &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+        [ -s "$work/display" ] && break
+        kill -0 "$xvfb_pid" 2>/dev/null || break
         sleep 0.1
     done
-    echo "start_xvfb: no X server answers on $DISPLAY" >&2
-    return 1
+    if [ ! -s "$work/display" ] || ! kill -0 "$xvfb_pid" 2>/dev/null; then
+        echo "start_xvfb: Xvfb did not start${display:+ on $display}:" >&2
+        cat "$work/xvfb.log" >&2
+        return 1
+    fi
+    DISPLAY=":$(cat "$work/display")"
+    export DISPLAY
+}
+
+# Stops the X server of start_xvfb, if there is one, and removes the folder $1.
+# Made for an EXIT trap: it always goes to the end.
+stop_xvfb() {
+    if [ -n "${xvfb_pid:-}" ]; then
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+    fi
+    rm -rf "$1"
+}
+
+# Stops every process that carries the private runtime folder $1 in its
+# environment, by its id: all that a private session started, the buses and
+# what they started included, and nothing else.
+stop_processes_of() {
+    local pids=() environ
+    for environ in /proc/[0-9]*/environ; do
+        { tr '\0' '\n' <"$environ"; } 2>/dev/null | grep -qxF "XDG_RUNTIME_DIR=$1" \
+            && pids+=("$(basename "$(dirname "$environ")")")
+    done
+    [ ${#pids[@]} -eq 0 ] || kill "${pids[@]}" 2>/dev/null || true
 }

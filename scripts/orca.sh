@@ -29,17 +29,9 @@ fi
 work=$(mktemp -d "${TMPDIR:-/tmp}/velmora-orca.XXXXXX")
 xvfb_pid=
 cleanup() {
-    # Every process started here carries the private runtime folder in its
-    # environment; stop those, and only those, by their id.
-    local pids=() environ
-    for environ in /proc/[0-9]*/environ; do
-        { tr '\0' '\n' <"$environ"; } 2>/dev/null | grep -qxF "XDG_RUNTIME_DIR=$work/run" \
-            && pids+=("$(basename "$(dirname "$environ")")")
-    done
-    [ ${#pids[@]} -eq 0 ] || kill "${pids[@]}" 2>/dev/null || true
-    [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
+    stop_processes_of "$work/run"
     sleep 1
-    rm -rf "$work"
+    stop_xvfb "$work"
 }
 trap cleanup EXIT
 

@@ -12,11 +12,7 @@ program=$(built_in release window/velmora)
 
 work=$(mktemp -d)
 xvfb_pid=
-cleanup() {
-    [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+trap 'stop_xvfb "$work"' EXIT
 
 # Room for the window at twice its size.
 start_xvfb "$work" 1600x1200x24 "${SCREENSHOT_DISPLAY:-}"

@@ -1,8 +1,10 @@
 // What a screen reader gets of the window and its message boxes, read the way
-// it reads them: through Qt's accessibility interfaces.
+// it reads them: through Qt's accessibility interfaces, in the test process.
+// What travels over the accessibility bus itself, tst_atspi asks there.
 
 #include "expectedmessages.h"
 #include "modalanswerer.h"
+#include "window/accessibility.h"
 #include "window/form1.h"
 
 #include <QAccessible>
@@ -11,7 +13,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -43,12 +44,8 @@ template <typename Visit> void forEachShownNode(QAccessibleInterface *root, Visi
         forEachShownNode(root->child(index), visit);
 }
 
-// A line edit of the window by its object name; "Combo1" is the sex
-// selector's edit area.
 QLineEdit *lineEdit(const Form1 &window, const QString &control)
 {
-    if (auto *selector = window.findChild<QComboBox *>(control))
-        return selector->lineEdit();
     return window.findChild<QLineEdit *>(control);
 }
 
@@ -97,26 +94,18 @@ class AccessibilityTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
     void controlNames_data();
     void controlNames();
-    void resultsAndButtonAreDescribed_data();
-    void resultsAndButtonAreDescribed();
-    void tooltipsAreReadAsDescriptions_data();
-    void tooltipsAreReadAsDescriptions();
+    void descriptions_data();
+    void descriptions();
     void captionsLabelTheirControls_data();
     void captionsLabelTheirControls();
     void sexSelectorReadsItsTextAsValue();
     void everyFocusableControlIsNamed();
-    void windowIsReadAsAFrameWithItsTitle();
-    void textAttributesCoverTheWholeText_data();
-    void textAttributesCoverTheWholeText();
-    void numbersAreReadAsOneWord_data();
-    void numbersAreReadAsOneWord();
-    void focusIsReportedBeforeTheCaret_data();
-    void focusIsReportedBeforeTheCaret();
     void messageBoxesAreReadInFull_data();
     void messageBoxesAreReadInFull();
     void adviceBoxCarriesTheResults_data();
@@ -125,6 +114,12 @@ private slots:
 private:
     std::unique_ptr<Form1> m_window;
 };
+
+void AccessibilityTest::initTestCase()
+{
+    // As the program's start-up does.
+    installAccessibleInterfaces();
+}
 
 void AccessibilityTest::init()
 {
@@ -144,7 +139,8 @@ void AccessibilityTest::controlNames_data()
     QTest::addColumn<QAccessible::Role>("role");
     QTest::addColumn<QString>("name");
 
-    // Captions are read as they are shown, blanks included.
+    // Captions are read as they are shown, blanks included. (tst_atspi reads
+    // the fields' names over the accessibility bus.)
     QTest::newRow("title keeps its two trailing blanks")
         << "Label2" << QAccessible::StaticText << "FORMULE PER CALCOLARE IL TUO VELMORA  ";
     QTest::newRow("weight caption keeps its double blank")
@@ -157,16 +153,6 @@ void AccessibilityTest::controlNames_data()
     QTest::newRow("Lorenz caption") << "Label1_3" << QAccessible::StaticText << "Formula di Lorenz";
     QTest::newRow("index caption")
         << "Label1_4" << QAccessible::StaticText << "Indice di massa corporea";
-    // Fields are named for what they hold; their text is read as their value.
-    QTest::newRow("weight field") << "Peso" << QAccessible::EditableText << "Peso in chilogrammi";
-    QTest::newRow("height field") << "altezza" << QAccessible::EditableText
-                                  << "Altezza in centimetri";
-    QTest::newRow("Broca result") << "broca" << QAccessible::EditableText
-                                  << "Peso ideale secondo Broca";
-    QTest::newRow("Lorenz result")
-        << "lorenz" << QAccessible::EditableText << "Peso ideale secondo Lorenz";
-    QTest::newRow("index result") << "imc" << QAccessible::EditableText
-                                  << "Indice di massa corporea";
     QTest::newRow("button is read by its caption")
         << "Command1" << QAccessible::Button << "Cliccami per stabilire le tue condizioni attuali";
 }
@@ -183,46 +169,47 @@ void AccessibilityTest::controlNames()
     QCOMPARE(node->text(QAccessible::Name), name);
 }
 
-void AccessibilityTest::resultsAndButtonAreDescribed_data()
+void AccessibilityTest::descriptions_data()
 {
     QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("description");
 
-    QTest::newRow("Broca result") << "broca";
-    QTest::newRow("Lorenz result") << "lorenz";
-    QTest::newRow("index result") << "imc";
-    QTest::newRow("assessment button") << "Command1";
+    // Screen readers read the tooltip as the description.
+    QTest::newRow("weight field's tooltip")
+        << "Peso"
+        << "Dopo aver inserito il tuo peso  usa il mouse e passa all'inserimento dell'altro dato";
+    QTest::newRow("height field's tooltip")
+        << "altezza"
+        << "Per inserire dati fai il doppio click sul numero. Mi raccomando sincerità.";
+    QTest::newRow("sex selector's tooltip") << "Combo1"
+                                            << "Clicca sul triangolini";
+    QTest::newRow("Broca caption's tooltip") << "Label1_2"
+                                             << "velmora maschio= altezza in cm- 100";
+    // What the results are, and what the button does, in words of their own.
+    QTest::newRow("Broca result") << "broca"
+                                  << "Risultato in chilogrammi: l'altezza in centimetri meno 100. "
+                                     "Lo scrive il pulsante di calcolo.";
+    QTest::newRow("Lorenz result")
+        << "lorenz"
+        << "Risultato in chilogrammi: il peso ideale secondo Broca meno un quarto dei centimetri "
+           "di altezza oltre i 150. Lo scrive il pulsante di calcolo.";
+    QTest::newRow("index result") << "imc"
+                                  << "Risultato: il peso diviso per il quadrato dell'altezza in "
+                                     "metri, senza decimali. Lo scrive il pulsante di calcolo.";
+    QTest::newRow("assessment button")
+        << "Command1"
+        << "Calcola il peso ideale secondo Broca e secondo Lorenz e l'indice di massa corporea, "
+           "poi mostra un consiglio sul tuo peso.";
 }
 
-void AccessibilityTest::resultsAndButtonAreDescribed()
+void AccessibilityTest::descriptions()
 {
     QFETCH(QString, control);
+    QFETCH(QString, description);
 
     QAccessibleInterface *node = accessible(*m_window, control);
     QVERIFY(node);
-    const QString description = node->text(QAccessible::Description);
-    QVERIFY(!description.trimmed().isEmpty());
-    QVERIFY2(description != node->text(QAccessible::Name), "the description repeats the name");
-}
-
-void AccessibilityTest::tooltipsAreReadAsDescriptions_data()
-{
-    QTest::addColumn<QString>("control");
-
-    QTest::newRow("weight field") << "Peso";
-    QTest::newRow("height field") << "altezza";
-    QTest::newRow("sex selector") << "Combo1";
-    QTest::newRow("Broca caption") << "Label1_2";
-}
-
-void AccessibilityTest::tooltipsAreReadAsDescriptions()
-{
-    QFETCH(QString, control);
-
-    auto *widget = m_window->findChild<QWidget *>(control);
-    QVERIFY(widget);
-    QVERIFY(!widget->toolTip().isEmpty());
-    QCOMPARE(QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description),
-             widget->toolTip());
+    QCOMPARE(node->text(QAccessible::Description), description);
 }
 
 void AccessibilityTest::captionsLabelTheirControls_data()
@@ -275,110 +262,6 @@ void AccessibilityTest::everyFocusableControlIsNamed()
     const QStringList unnamed =
         unnamedFocusableNodes(QAccessible::queryAccessibleInterface(m_window.get()));
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
-}
-
-void AccessibilityTest::windowIsReadAsAFrameWithItsTitle()
-{
-    // A window is an AT-SPI frame, which Orca reads as one with its title; a
-    // plain widget would be a filler.
-    QAccessibleInterface *node = QAccessible::queryAccessibleInterface(m_window.get());
-    QCOMPARE(node->role(), QAccessible::Window);
-    QCOMPARE(node->text(QAccessible::Name),
-             QStringLiteral("Il tuo velmora - a cura della squadra Velmora"));
-}
-
-void AccessibilityTest::textAttributesCoverTheWholeText_data()
-{
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<QString>("text");
-
-    // The weight and height take three characters at most.
-    for (const char *control : {"Peso", "altezza", "broca", "lorenz", "imc", "Combo1", "scelta"}) {
-        for (const char *text : {"", "7", "60", "170", "abc"})
-            QTest::addRow("%s holding \"%s\"", control, text) << control << text;
-    }
-}
-
-void AccessibilityTest::textAttributesCoverTheWholeText()
-{
-    QFETCH(QString, control);
-    QFETCH(QString, text);
-
-    QLineEdit *field = lineEdit(*m_window, control);
-    QVERIFY(field);
-    field->setText(text);
-    QAccessibleTextInterface *textNode =
-        QAccessible::queryAccessibleInterface(field)->textInterface();
-    QVERIFY(textNode);
-    QCOMPARE(textNode->characterCount(), text.size());
-    // Orca reads a line as the runs of equal attributes it is made of: a run
-    // that stops short cuts the number short.
-    for (int offset = 0; offset <= text.size(); ++offset) {
-        int start = -1;
-        int end = -1;
-        textNode->attributes(offset, &start, &end);
-        QCOMPARE(std::pair(start, end), std::pair(0, int(text.size())));
-    }
-}
-
-void AccessibilityTest::numbersAreReadAsOneWord_data()
-{
-    textAttributesCoverTheWholeText_data();
-}
-
-void AccessibilityTest::numbersAreReadAsOneWord()
-{
-    QFETCH(QString, control);
-    QFETCH(QString, text);
-
-    QLineEdit *field = lineEdit(*m_window, control);
-    QVERIFY(field);
-    field->setText(text);
-    QAccessibleTextInterface *textNode =
-        QAccessible::queryAccessibleInterface(field)->textInterface();
-    QVERIFY(textNode);
-    // Up to its end, where the caret stands after typing: Qt 6.4's own
-    // interface never returns from the word there.
-    for (int offset = 0; offset <= text.size(); ++offset) {
-        int start = -1;
-        int end = -1;
-        const QString word =
-            textNode->textAtOffset(offset, QAccessible::WordBoundary, &start, &end);
-        QCOMPARE(word, text);
-        if (!text.isEmpty())
-            QCOMPARE(std::pair(start, end), std::pair(0, int(text.size())));
-    }
-}
-
-void AccessibilityTest::focusIsReportedBeforeTheCaret_data()
-{
-    QTest::addColumn<QString>("control");
-
-    QTest::newRow("empty Broca result") << "broca";
-    QTest::newRow("empty Lorenz result") << "lorenz";
-    QTest::newRow("empty index result") << "imc";
-    QTest::newRow("weight") << "Peso";
-    QTest::newRow("height") << "altezza";
-}
-
-void AccessibilityTest::focusIsReportedBeforeTheCaret()
-{
-    QFETCH(QString, control);
-
-    m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-    QLineEdit *field = lineEdit(*m_window, control);
-    QVERIFY(field);
-    const QSignalSpy caretMoves(field, &QLineEdit::cursorPositionChanged);
-    field->setFocus(Qt::TabFocusReason);
-    QVERIFY(field->hasFocus());
-
-    // Qt reports a caret move to screen readers as it emits this signal, and
-    // the focus only once the field has taken it. A screen reader that hears
-    // the caret move into the field first follows it there silently, then
-    // takes the focus as old news: the field is never announced. (Offscreen,
-    // Qt raises no accessibility events at all, so the signal stands in.)
-    QCOMPARE(caretMoves.count(), 0);
 }
 
 void AccessibilityTest::messageBoxesAreReadInFull_data()

@@ -35,12 +35,32 @@ QStringList adviceAndReset(const QString &advice)
     return {message(advice), focusWeight, write(Field::Peso, QString())};
 }
 
+QString stepName(std::optional<EvaluationFailure::Step> step)
+{
+    using Step = EvaluationFailure::Step;
+    if (!step)
+        return {};
+    switch (*step) {
+    case Step::Broca:
+        return u"Broca"_s;
+    case Step::LorenzCorrection:
+        return u"Lorenz correction"_s;
+    case Step::Lorenz:
+        return u"Lorenz"_s;
+    case Step::SquaredHeight:
+        return u"squared height"_s;
+    case Step::BodyMassIndex:
+        return u"body-mass index"_s;
+    }
+    return u"unknown step"_s;
+}
+
 // What a failure says, in one comparable line.
 QString describe(const EvaluationFailure &failure)
 {
     const QString field = failure.field() ? fieldName(*failure.field()) : QString();
     return u"%1 %2 \"%3\" %4"_s
-        .arg(QString::fromLatin1(failure.what()), field, failure.text(), failure.step())
+        .arg(QString::fromLatin1(failure.what()), field, failure.text(), stepName(failure.step()))
         .simplified();
 }
 
@@ -138,7 +158,7 @@ void TestAssessment::run_data()
         << results(u"131118"_s, u"98351"_s, u"0"_s) + adviceAndReset(maleUnderweight) << QString();
     QTest::newRow("Lorenz correction beyond 16 bits: Broca written, then stop")
         << u"60"_s << u"131220"_s << QString() << QStringList{write(Field::broca, u"131120"_s)}
-        << u"value out of range \"32767.5\" la correzione di Lorenz"_s;
+        << u"value out of range \"32767.5\" Lorenz correction"_s;
 }
 
 void TestAssessment::run()

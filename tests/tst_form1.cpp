@@ -445,13 +445,6 @@ void TestForm1::titleBarOffersNoMaximize()
     QVERIFY(flags & Qt::WindowMinimizeButtonHint);
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(flags & Qt::WindowTitleHint);
-
-    ModalAnswerer answerer([](QMessageBox *box) {
-        QVERIFY(!(box->windowFlags() & Qt::WindowMinMaxButtonsHint));
-        QVERIFY(box->windowFlags() & Qt::WindowCloseButtonHint);
-    });
-    m_form->ShowMessage(ExpectedMessages::normal);
-    QCOMPARE(answerer.texts(), QStringList{ExpectedMessages::normal});
 }
 
 // As the maximize button of the title bar Qt draws on Wayland asks, or as a

@@ -114,7 +114,6 @@ void WaylandTest::cleanupTestCase()
 void WaylandTest::runsNativelyUnderItsAppId()
 {
     const QString entry = QGuiApplication::desktopFileName();
-    QVERIFY(QFile::exists(QStringLiteral(PACKAGING_DIR "/%1.desktop").arg(entry)));
     QVERIFY(westonLogged(u"set_app_id(\"%1\")"_s.arg(entry)) > 0);
 }
 

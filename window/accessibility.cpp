@@ -1,21 +1,18 @@
 #include "window/accessibility.h"
 
-#include "window/lineeditaccessible.h"
+#include "window/fieldaccessibility.h"
 
 #include <QAccessibleWidget>
-#include <QLineEdit>
+#include <QWidget>
 
 namespace {
 
 QAccessibleInterface *accessibleInterface(const QString &className, QObject *object)
 {
-    if (!object || !object->isWidgetType())
-        return nullptr;
-    auto *widget = static_cast<QWidget *>(object);
-    // A spin box reads its own edit area.
-    if (className == u"QLineEdit" && widget->objectName() != u"qt_spinbox_lineedit")
-        return new LineEditAccessible(widget);
-    if (className == u"QWidget" && widget->isWindow())
+    if (QAccessibleInterface *field = mendedFieldInterface(className, object))
+        return field;
+    auto *widget = object && object->isWidgetType() ? static_cast<QWidget *>(object) : nullptr;
+    if (className == u"QWidget" && widget && widget->isWindow())
         return new QAccessibleWidget(widget, QAccessible::Window);
     return nullptr;
 }
@@ -29,9 +26,4 @@ void installAccessibleInterfaces()
         return true;
     }();
     Q_UNUSED(installed);
-}
-
-void reportStartingCaret(QLineEdit *field)
-{
-    field->setCursorPosition(field->cursorPosition());
 }

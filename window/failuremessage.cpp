@@ -18,7 +18,25 @@ QString fieldNoun(Field field)
     case Field::imc:
         return QStringLiteral("L'indice di massa corporea");
     case Field::scelta:
-        return QStringLiteral("Il sesso scelto");
+        // Compared as text, never read as a number.
+        break;
+    }
+    Q_UNREACHABLE();
+}
+
+QString stepNoun(EvaluationFailure::Step step)
+{
+    switch (step) {
+    case EvaluationFailure::Step::Broca:
+        return QStringLiteral("il peso ideale di Broca");
+    case EvaluationFailure::Step::LorenzCorrection:
+        return QStringLiteral("la correzione di Lorenz");
+    case EvaluationFailure::Step::Lorenz:
+        return QStringLiteral("il peso ideale di Lorenz");
+    case EvaluationFailure::Step::SquaredHeight:
+        return QStringLiteral("il quadrato dell'altezza");
+    case EvaluationFailure::Step::BodyMassIndex:
+        return QStringLiteral("l'indice di massa corporea");
     }
     Q_UNREACHABLE();
 }
@@ -32,7 +50,7 @@ QString unreadableText(const EvaluationFailure &failure)
     return QStringLiteral("%1 \"%2\" non è un numero.").arg(subject, failure.text());
 }
 
-QString failedStep(const EvaluationFailure &failure)
+QString failedStep(const EvaluationFailure &failure, EvaluationFailure::Step step)
 {
     const QString reason = [&] {
         switch (failure.cause()) {
@@ -46,12 +64,13 @@ QString failedStep(const EvaluationFailure &failure)
         }
         return QStringLiteral("il risultato non è valido");
     }();
-    return QStringLiteral("Non riesco a calcolare %1: %2.").arg(failure.step(), reason);
+    return QStringLiteral("Non riesco a calcolare %1: %2.").arg(stepNoun(step), reason);
 }
 
 } // namespace
 
 QString failureMessage(const EvaluationFailure &failure)
 {
-    return failure.step().isEmpty() ? unreadableText(failure) : failedStep(failure);
+    const auto step = failure.step();
+    return step ? failedStep(failure, *step) : unreadableText(failure);
 }

@@ -3,9 +3,9 @@
 
 #include "assessment/assessment.h"
 #include "platform/evaluationfailure.h"
-#include "window/accessibility.h"
 #include "window/apptitle.h"
 #include "window/failuremessage.h"
+#include "window/fieldaccessibility.h"
 #include "window/pictures.h"
 #include "window/statekeeper.h"
 
@@ -17,8 +17,6 @@ Form1::Form1(QWidget *parent)
     : QWidget(parent)
     , ui(std::make_unique<Ui::Form1>())
 {
-    // Before any widget, so that each gets the interfaces made for it.
-    installAccessibleInterfaces();
     // The layout names Liberation Sans for the Windows fonts of the design (MS
     // Sans Serif, Arial): it has Arial's metrics and keeps every caption inside
     // its box.
@@ -51,7 +49,7 @@ void Form1::completeLayout()
     // carries the name too.
     ui->Combo1->lineEdit()->setAccessibleName(ui->Combo1->accessibleName());
     for (QLineEdit *field : {ui->Peso, ui->altezza, ui->broca, ui->lorenz, ui->imc})
-        reportStartingCaret(field);
+        settleStartingCaret(field);
 }
 
 Form1::~Form1() = default;
@@ -64,9 +62,7 @@ QString Form1::Text(Field field) const
 void Form1::SetText(Field field, const QString &text)
 {
     lineEdit(field)->setText(text);
-    // The index is the last of the three results an assessment writes.
-    if (field == Field::imc)
-        m_resultsWritten = true;
+    m_written.insert(field);
 }
 
 void Form1::SetFocus(Field field)
@@ -76,7 +72,11 @@ void Form1::SetFocus(Field field)
 
 void Form1::ShowMessage(const QString &prompt)
 {
-    showModal(QMessageBox::Information, prompt, m_resultsWritten ? resultsSpoken() : QString());
+    // The results go with the advice, once all three stand; no box before
+    // them, nor one after a failure, carries them.
+    const bool resultsWritten = m_written.contains(Field::broca) &&
+                                m_written.contains(Field::lorenz) && m_written.contains(Field::imc);
+    showModal(QMessageBox::Information, prompt, resultsWritten ? resultsSpoken() : QString());
 }
 
 // What a screen reader adds to the advice: the results, which a person who
@@ -123,7 +123,7 @@ void Form1::Combo1_Click()
 
 void Form1::Command1_Click()
 {
-    m_resultsWritten = false;
+    m_written.clear();
     try {
         ::Command1_Click(*this);
     } catch (const EvaluationFailure &failure) {

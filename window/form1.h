@@ -4,6 +4,7 @@
 
 #include <QMessageBox>
 #include <QPixmap>
+#include <QSet>
 #include <QWidget>
 
 #include <memory>
@@ -45,6 +46,6 @@ private:
 
     std::unique_ptr<Ui::Form1> ui;
     QPixmap m_background;
-    // Whether the running assessment has written its results yet.
-    bool m_resultsWritten = false;
+    // The fields the running assessment has written so far.
+    QSet<Field> m_written;
 };

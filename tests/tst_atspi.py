@@ -1,0 +1,205 @@
+#!/usr/bin/python3
+"""Asks the running program over the accessibility bus what a screen reader
+such as Orca asks it, and checks the answers. Run by atspi-session.sh, which
+starts the program (VELMORA_PID) on a private X server and buses. The checks
+run in order, and the first that fails ends the run: a program that hangs
+answers nothing more.
+"""
+import os
+import subprocess
+import sys
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+import pyatspi  # noqa: E402
+
+TITLE = "Il tuo velmora - a cura della squadra Velmora"
+# The shown line edits by their names, with the texts they start with.
+FIELDS = {
+    "Peso in chilogrammi": "60",
+    "Altezza in centimetri": "170",
+    "Sesso": "sesso",
+    "Peso ideale secondo Broca": "",
+    "Peso ideale secondo Lorenz": "",
+    "Indice di massa corporea": "",
+}
+RESULTS = ["Peso ideale secondo Broca", "Peso ideale secondo Lorenz", "Indice di massa corporea"]
+TEXTS = ["60", "170", ""]
+
+
+class Failure(Exception):
+    pass
+
+
+def expect(condition, what):
+    if not condition:
+        raise Failure(what)
+
+
+def pump(seconds):
+    """Lets the bus deliver events for a while."""
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        while context.pending():
+            context.iteration(False)
+        time.sleep(0.02)
+
+
+def application():
+    for _ in range(150):
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == "velmora" and app.childCount > 0:
+                return app
+        time.sleep(0.2)
+    raise Failure("velmora never showed its window on the accessibility bus")
+
+
+def nodes(root):
+    yield root
+    for child in root:
+        if child is not None:
+            yield from nodes(child)
+
+
+def field(window, name):
+    found = [node for node in nodes(window)
+             if node.name == name and node.getRole() == pyatspi.ROLE_TEXT]
+    expect(len(found) == 1, f"{len(found)} text fields named {name!r}")
+    return found[0]
+
+
+def key(*names):
+    subprocess.run(["xdotool", "key", "--clearmodifiers", *names], check=True)
+    pump(0.5)
+
+
+def set_text(node, text):
+    node.queryEditableText().setTextContents(text)
+    pump(0.2)
+    whole = node.queryText().getText(0, -1)
+    expect(whole == text, f"{node.name!r} holds {whole!r} after writing {text!r}")
+
+
+def window_is_a_frame_with_its_title(app):
+    window = app[0]
+    expect(window.getRole() == pyatspi.ROLE_FRAME,
+           f"the window's role is {window.getRoleName()!r}, not a frame")
+    expect(window.name == TITLE, f"the window is named {window.name!r}")
+
+
+def fields_are_named_and_read_whole(app):
+    for name, text in FIELDS.items():
+        node = field(app[0], name)
+        whole = node.queryText().getText(0, -1)
+        expect(whole == text, f"{name!r} reads {whole!r}, not {text!r}")
+        expect(node.getState().contains(pyatspi.STATE_EDITABLE), f"{name!r} is not editable")
+
+
+def tab_into_empty_results_reports_focus_first(app):
+    """Orca follows a caret that moves into a field in silence, and then takes
+    the focus there as old news: each result field must be heard gaining the
+    focus before any caret move of its own."""
+    heard = []
+
+    def listen(event):
+        if event.type == "object:text-caret-moved" or event.detail1 == 1:
+            heard.append((event.source.name, event.type))
+
+    field(app[0], "Altezza in centimetri").queryComponent().grabFocus()
+    pump(0.5)
+    pyatspi.Registry.registerEventListener(listen, "object:state-changed:focused",
+                                           "object:text-caret-moved")
+    try:
+        for _ in RESULTS:
+            key("Tab")
+        pump(1)
+    finally:
+        pyatspi.Registry.deregisterEventListener(listen, "object:state-changed:focused",
+                                                 "object:text-caret-moved")
+    for name in RESULTS:
+        own = [event for source, event in heard if source == name]
+        expect(own and own[0] == "object:state-changed:focused",
+               f"Tab into {name!r}: heard {own}")
+
+
+def attribute_runs_cover_the_text(app):
+    """Orca reads a line as the runs of equal attributes it is made of: a run
+    that stops short cuts the number short."""
+    for name in FIELDS:
+        node = field(app[0], name)
+        for text in TEXTS:
+            set_text(node, text)
+            for offset in range(len(text) + 1):
+                _, start, end = node.queryText().getAttributeRun(offset, False)
+                expect((start, end) == (0, len(text)),
+                       f"{name!r} holding {text!r}: the run at {offset} is {start}..{end}")
+
+
+def words_and_lines_are_the_whole_number(app):
+    """Up to the end of the text, where the caret stands after typing."""
+    boundaries = {"word": pyatspi.TEXT_BOUNDARY_WORD_START,
+                  "line": pyatspi.TEXT_BOUNDARY_LINE_START}
+    for name in FIELDS:
+        node = field(app[0], name)
+        for text in TEXTS:
+            set_text(node, text)
+            for offset in range(len(text) + 1):
+                for piece, boundary in boundaries.items():
+                    found = node.queryText().getTextAtOffset(offset, boundary)
+                    expect(tuple(found) == (text, 0, len(text)),
+                           f"{name!r} holding {text!r}: the {piece} at {offset} is {found}")
+
+
+def advice_box_carries_the_results(app):
+    window = app[0]
+    set_text(field(window, "Peso in chilogrammi"), "60")
+    set_text(field(window, "Altezza in centimetri"), "170")
+    button = [node for node in nodes(window) if node.getRole() == pyatspi.ROLE_PUSH_BUTTON][0]
+    button.queryComponent().grabFocus()
+    pump(0.5)
+    key("space")
+    pump(1)
+    boxes = [node for node in app if node.getRole() == pyatspi.ROLE_ALERT]
+    expect(len(boxes) == 1, f"{len(boxes)} message boxes open after pressing the button")
+    expected = ("Peso ideale secondo Broca: 70 kg. Peso ideale secondo Lorenz: 65 kg. "
+                "Indice di massa corporea: 20.")
+    description = boxes[0].description
+    key("Return")
+    expect(description == expected, f"the advice box is described as {description!r}")
+
+
+CHECKS = [
+    window_is_a_frame_with_its_title,
+    fields_are_named_and_read_whole,
+    tab_into_empty_results_reports_focus_first,
+    attribute_runs_cover_the_text,
+    words_and_lines_are_the_whole_number,
+    advice_box_carries_the_results,
+]
+
+
+def main():
+    # A program that hangs answers no call: fail in seconds, not minutes.
+    Atspi.set_timeout(5000, 30000)
+    app = application()
+    window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid",
+                             os.environ["VELMORA_PID"], "--name", "^Il tuo velmora"],
+                            check=True, capture_output=True, text=True, timeout=20)
+    # No window manager gives it the keyboard.
+    subprocess.run(["xdotool", "windowfocus", "--sync", window.stdout.split()[0]], check=True)
+    for check in CHECKS:
+        try:
+            check(app)
+        except (Failure, GLib.Error) as failure:
+            print(f"FAIL {check.__name__}: {failure}")
+            return 1
+        print(f"PASS {check.__name__}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

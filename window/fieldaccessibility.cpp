@@ -1,0 +1,255 @@
+#include "window/fieldaccessibility.h"
+
+#include <QLineEdit>
+#include <QtGlobal>
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 9, 0)
+
+#include <QAccessibleWidget>
+#include <QFontMetrics>
+#include <QStyle>
+#include <QTextBoundaryFinder>
+
+namespace {
+
+struct Span
+{
+    int start = 0;
+    int end = 0;
+};
+
+// A field holds one line: one sentence, one paragraph. Characters and words
+// are found as Unicode finds them; the blanks between words make pieces of
+// their own.
+QList<Span> pieces(const QString &text, QAccessible::TextBoundaryType boundary)
+{
+    const bool split =
+        boundary == QAccessible::CharBoundary || boundary == QAccessible::WordBoundary;
+    if (!split || text.isEmpty())
+        return {Span{0, int(text.size())}};
+    QTextBoundaryFinder finder(boundary == QAccessible::CharBoundary ? QTextBoundaryFinder::Grapheme
+                                                                     : QTextBoundaryFinder::Word,
+                               text);
+    QList<Span> found;
+    for (int start = 0, end = finder.toNextBoundary(); end > 0;
+         start = end, end = finder.toNextBoundary())
+        found.append(Span{start, end});
+    return found;
+}
+
+// The piece the offset stands in. At the end of the text there is no
+// character, but a word that ends there.
+qsizetype pieceAt(const QList<Span> &found, int offset, QAccessible::TextBoundaryType boundary)
+{
+    for (qsizetype index = 0; index < found.size(); ++index) {
+        if (offset < found[index].end)
+            return index;
+    }
+    return boundary == QAccessible::CharBoundary ? found.size() : found.size() - 1;
+}
+
+class PlainFieldAccessible : public QAccessibleWidget,
+                             public QAccessibleTextInterface,
+                             public QAccessibleEditableTextInterface
+{
+public:
+    explicit PlainFieldAccessible(QLineEdit *field)
+        : QAccessibleWidget(field, QAccessible::EditableText)
+    {}
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        if (type == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text type) const override
+    {
+        return type == QAccessible::Value ? field()->text() : QAccessibleWidget::text(type);
+    }
+
+    void setText(QAccessible::Text type, const QString &text) override
+    {
+        if (type == QAccessible::Value)
+            replaceText(0, characterCount(), text);
+        else
+            QAccessibleWidget::setText(type, text);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.editable = !field()->isReadOnly();
+        state.readOnly = field()->isReadOnly();
+        state.selectableText = true;
+        return state;
+    }
+
+    // The text and the caret.
+
+    int characterCount() const override { return int(field()->text().size()); }
+
+    QString text(int startOffset, int endOffset) const override
+    {
+        return field()->text().mid(startOffset, endOffset - startOffset);
+    }
+
+    int cursorPosition() const override { return field()->cursorPosition(); }
+    void setCursorPosition(int position) override { field()->setCursorPosition(position); }
+
+    // One run of the field's own look covers the whole text.
+    QString attributes(int, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int *startOffset,
+                         int *endOffset) const override
+    {
+        const QList<Span> found = pieces(field()->text(), boundary);
+        return piece(found, pieceAt(found, offset, boundary), startOffset, endOffset);
+    }
+
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int *startOffset,
+                             int *endOffset) const override
+    {
+        const QList<Span> found = pieces(field()->text(), boundary);
+        return piece(found, pieceAt(found, offset, boundary) - 1, startOffset, endOffset);
+    }
+
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int *startOffset,
+                            int *endOffset) const override
+    {
+        const QList<Span> found = pieces(field()->text(), boundary);
+        return piece(found, pieceAt(found, offset, boundary) + 1, startOffset, endOffset);
+    }
+
+    // The selection: a line edit has at most one.
+
+    int selectionCount() const override { return field()->hasSelectedText() ? 1 : 0; }
+
+    void selection(int selectionIndex, int *startOffset, int *endOffset) const override
+    {
+        const bool selected = selectionIndex == 0 && field()->hasSelectedText();
+        *startOffset = selected ? field()->selectionStart() : 0;
+        *endOffset = selected ? field()->selectionEnd() : 0;
+    }
+
+    void addSelection(int startOffset, int endOffset) override
+    {
+        setSelection(0, startOffset, endOffset);
+    }
+
+    void setSelection(int, int startOffset, int endOffset) override
+    {
+        field()->setSelection(startOffset, endOffset - startOffset);
+    }
+
+    void removeSelection(int) override { field()->deselect(); }
+
+    // Where the characters are drawn, on the screen.
+
+    QRect characterRect(int offset) const override
+    {
+        const QString text = field()->text();
+        if (offset < 0 || offset >= text.size())
+            return {};
+        const QFontMetrics metrics(field()->font());
+        const QRect line = textLine(metrics);
+        const QRect character(line.left() + metrics.horizontalAdvance(text.left(offset)),
+                              line.top(), metrics.horizontalAdvance(text.mid(offset, 1)),
+                              line.height());
+        return character.translated(field()->mapToGlobal(QPoint(0, 0)));
+    }
+
+    int offsetAtPoint(const QPoint &point) const override
+    {
+        for (int offset = 0; offset < characterCount(); ++offset) {
+            if (characterRect(offset).contains(point))
+                return offset;
+        }
+        return -1;
+    }
+
+    // A field is wide enough to show all of its three characters.
+    void scrollToSubstring(int, int) override {}
+
+    // Editing, as typing would.
+
+    void deleteText(int startOffset, int endOffset) override
+    {
+        replaceText(startOffset, endOffset, QString());
+    }
+
+    void insertText(int offset, const QString &text) override { replaceText(offset, offset, text); }
+
+    void replaceText(int startOffset, int endOffset, const QString &text) override
+    {
+        QString whole = field()->text();
+        if (field()->isReadOnly() || startOffset < 0 || startOffset > endOffset ||
+            endOffset > whole.size())
+            return;
+        field()->setText(whole.replace(startOffset, endOffset - startOffset, text));
+    }
+
+private:
+    QLineEdit *field() const { return static_cast<QLineEdit *>(widget()); }
+
+    QString piece(const QList<Span> &found, qsizetype index, int *startOffset, int *endOffset) const
+    {
+        // Before the first piece or after the last there is nothing.
+        const int edge = index < 0 ? 0 : characterCount();
+        const Span span = index >= 0 && index < found.size() ? found[index] : Span{edge, edge};
+        *startOffset = span.start;
+        *endOffset = span.end;
+        return text(span.start, span.end);
+    }
+
+    // The box the field draws its text in, within its frame and margins.
+    QRect textLine(const QFontMetrics &metrics) const
+    {
+        const int frame =
+            field()->hasFrame() ? field()->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+        const QRect inside = field()
+                                 ->rect()
+                                 .marginsRemoved(field()->textMargins())
+                                 .adjusted(frame, frame, -frame, -frame);
+        const QSize size(metrics.horizontalAdvance(field()->text()), metrics.height());
+        return QStyle::alignedRect(field()->layoutDirection(), field()->alignment(), size, inside);
+    }
+};
+
+bool isPlain(const QLineEdit *field)
+{
+    return field->echoMode() == QLineEdit::Normal && !field->validator() &&
+           field->inputMask().isEmpty();
+}
+
+} // namespace
+
+QAccessibleInterface *mendedFieldInterface(const QString &className, QObject *object)
+{
+    auto *field = className == u"QLineEdit" ? qobject_cast<QLineEdit *>(object) : nullptr;
+    return field && isPlain(field) ? new PlainFieldAccessible(field) : nullptr;
+}
+
+void settleStartingCaret(QLineEdit *field)
+{
+    field->setCursorPosition(field->cursorPosition());
+}
+
+#else
+
+QAccessibleInterface *mendedFieldInterface(const QString &, QObject *)
+{
+    return nullptr;
+}
+
+void settleStartingCaret(QLineEdit *) {}
+
+#endif
