@@ -13,12 +13,14 @@
 #   instr.  instructions executed up to the first frame (callgrind)
 # It only prints: a slow or busy machine gives slower figures, never a failure.
 #
-# Knobs (environment): ROUNDS and RUNS_PER_ROUND for hyperfine (default 30 x 2
-# runs of each probe), RSS_RUNS (default 15).
+# Knobs (environment): FONTS, the fonts the probes see (bench/fontset.sh:
+# desktop, the default, or bare), ROUNDS and RUNS_PER_ROUND for hyperfine
+# (default 30 x 2 runs of each probe), RSS_RUNS (default 15).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/lib.sh"
+source "$repo_root/bench/fontset.sh"
 
-ensure_packages "${build_packages[@]}" xvfb dbus hyperfine valgrind time python3
+ensure_packages "${build_packages[@]}" xvfb dbus hyperfine valgrind time python3 fontconfig
 build_preset bench >/dev/null
 
 probe=$(built_in bench bench/startup_probe)
@@ -33,6 +35,8 @@ xvfb_pid=
 trap 'stop_xvfb "$work"' EXIT
 
 start_xvfb "$work" 1280x1024x24
+font_set=${FONTS:-desktop}
+use_font_set "$font_set" "$work"
 
 # How busy other work keeps the processors, over one second before measuring:
 # wall times taken on a busy machine are long and noisy, instructions are not.
@@ -48,7 +52,8 @@ busy_percent=$(( 100 * (busy_after - busy_before)
 # methods, Qt's or fontconfig's files in the home) reach them.
 mkdir -m 700 "$work/runtime" "$work/home"
 clean_env=(env -i HOME="$work/home" PATH=/usr/bin:/bin LANG=C.UTF-8 DISPLAY="$DISPLAY"
-            QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime")
+            QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime"
+            FONTCONFIG_FILE="$font_config")
 
 # The measurements run inside one private session bus, as on a desktop;
 # without one, D-Bus would start a bus of its own and leave it running.
@@ -85,6 +90,7 @@ for i in "${!programs[@]}"; do
 done
 MEASURE
 
+echo "Font set: $font_set, $font_count fonts"
 python3 - "$work" "$busy_percent" "$probe" "$floor" "$texts" <<'REPORT'
 import glob, json, os, statistics, sys
 

@@ -97,11 +97,13 @@ private:
     void choose(const QString &sex);
 
     std::unique_ptr<Form1> m_form;
+    QFont m_desktopFont;
 };
 
 void TestForm1::initTestCase()
 {
     installItalianTranslation(*QCoreApplication::instance());
+    m_desktopFont = QApplication::font();
 }
 
 void TestForm1::init()
@@ -223,6 +225,8 @@ void TestForm1::window()
     QCOMPARE(m_form->minimumSize(), m_form->maximumSize());
     QCOMPARE(m_form->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xFF));
     QVERIFY(!m_form->windowIcon().isNull());
+    // The message boxes and tooltips keep the desktop's font.
+    QCOMPARE(QApplication::font(), m_desktopFont);
     const QLineEdit *sex = control<QLineEdit>(u"scelta"_s);
     QVERIFY(sex->isHidden());
     QCOMPARE(sex->text(), QString());

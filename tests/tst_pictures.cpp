@@ -152,9 +152,9 @@ void TestPictures::windowIconHasEverySize()
 
 void TestPictures::denseScreensGetTheSharpPictures()
 {
-    const QPixmap background = backgroundPicture(2);
+    const QImage background = backgroundPicture(2);
     QCOMPARE(background.devicePixelRatio(), 2.0);
-    QCOMPARE(drawn(background.toImage()), drawn(pictureOfRecord(u"background@2x.jpg"_s)));
+    QCOMPARE(drawn(background), drawn(pictureOfRecord(u"background@2x.jpg"_s)));
 
     const QPixmap pencil = pencilIcon().pixmap(QSize(83, 18), 2);
     QCOMPARE(drawn(pencil.toImage()), drawn(pictureOfRecord(u"pencil@2x.gif"_s)));

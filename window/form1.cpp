@@ -7,6 +7,7 @@
 #include "window/failuremessage.h"
 #include "window/fieldaccessibility.h"
 #include "window/pictures.h"
+#include "window/setupfont.h"
 #include "window/statekeeper.h"
 
 #include <QLineEdit>
@@ -20,7 +21,12 @@ Form1::Form1(QWidget *parent)
     // The layout names Liberation Sans for the Windows fonts of the design (MS
     // Sans Serif, Arial): it has Arial's metrics and keeps every caption inside
     // its box.
-    ui->setupUi(this);
+    {
+        // The form's own font, as the layout gives it.
+        const ApplicationFontWhileBuilding fieldsFirstLaidOut(
+            QFont(QStringLiteral("Liberation Sans Narrow"), 8));
+        ui->setupUi(this);
+    }
     completeLayout();
     connect(ui->Combo1, &ListChoiceComboBox::chosen, this, &Form1::Combo1_Click);
     connect(ui->Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
@@ -111,7 +117,7 @@ void Form1::paintEvent(QPaintEvent *)
     const qreal ratio = devicePixelRatio() > 1 ? 2 : 1;
     if (m_background.isNull() || m_background.devicePixelRatio() != ratio)
         m_background = backgroundPicture(ratio);
-    QPainter(this).drawPixmap(0, 0, m_background);
+    QPainter(this).drawImage(0, 0, m_background);
 }
 
 void Form1::Combo1_Click()

@@ -3,7 +3,7 @@
 #include "platform/form.h"
 
 #include <QMessageBox>
-#include <QPixmap>
+#include <QImage>
 #include <QSet>
 #include <QWidget>
 
@@ -45,7 +45,7 @@ private:
                    const QString &description = QString());
 
     std::unique_ptr<Ui::Form1> ui;
-    QPixmap m_background;
+    QImage m_background;
     // The fields the running assessment has written so far.
     QSet<Field> m_written;
 };

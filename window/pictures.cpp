@@ -17,22 +17,22 @@ QPixmap rawPixmap(const QString &resourcePath, qreal devicePixelRatio = 1)
 
 // Read as PNG outright: left to guess, QImageReader would load every image
 // plugin to ask whether it knows the file.
-QPixmap pngPixmap(const QString &resourcePath, qreal devicePixelRatio)
+QImage pngImage(const QString &resourcePath, qreal devicePixelRatio)
 {
     QImageReader reader(resourcePath, "png");
     reader.setAutoDetectImageFormat(false);
-    QPixmap pixmap = QPixmap::fromImage(reader.read());
-    pixmap.setDevicePixelRatio(devicePixelRatio);
-    return pixmap;
+    QImage image = reader.read();
+    image.setDevicePixelRatio(devicePixelRatio);
+    return image;
 }
 
 } // namespace
 
-QPixmap backgroundPicture(qreal devicePixelRatio)
+QImage backgroundPicture(qreal devicePixelRatio)
 {
     if (devicePixelRatio > 1)
-        return pngPixmap(QStringLiteral(":/pictures/background@2x.png"), 2);
-    return rawPixmap(QStringLiteral(":/pictures/background.pixels"));
+        return pngImage(QStringLiteral(":/pictures/background@2x.png"), 2);
+    return rawPicture(QStringLiteral(":/pictures/background.pixels"));
 }
 
 QIcon pencilIcon()
