@@ -34,6 +34,9 @@ namespace {
 
 const QSize designedSize(637, 479);
 const QColor windowColour(0xC0, 0xC0, 0xFF);
+// Every control of the window, clear of the corners a desktop may round or
+// put its pointer in.
+const QRect controlsArea(8, 80, 625, 265);
 
 // The program's own side of the Wayland protocol, as desktop-session.sh logs
 // it; empty off Wayland.
@@ -70,26 +73,15 @@ QImage screenshot()
     return pictures.size() == 1 ? QImage(folder.filePath(pictures.constFirst())) : QImage();
 }
 
-// Whether the desktop shows what widget draws, pixel for pixel; a client the
-// compositor has ended shows nothing. Where there is no screenshot, what the
-// widget draws stands for what is shown.
-bool shownAsDrawn(QWidget *widget)
+// Whether the desktop shows what widget draws in area, pixel for pixel; a
+// client the compositor has ended shows nothing. Where there is no
+// screenshot, what the widget draws stands for what is shown.
+bool shownAsDrawn(QWidget *widget, const QRect &area)
 {
     if (qEnvironmentVariableIsEmpty("DESKTOP_SCREENSHOT"))
         return true;
-    static int n = 0;
-    QImage last;
-    const bool ok = QTest::qWaitFor(
-        [&] {
-            last = screenshot();
-            return showsPicture(last, widget->grab().toImage());
-        },
-        10000);
-    if (!ok) {
-        last.save(u"/tmp/comp/fail%1.png"_s.arg(++n));
-        widget->grab().save(u"/tmp/comp/want%1.png"_s.arg(n));
-    }
-    return ok;
+    return QTest::qWaitFor([&] { return showsPicture(screenshot(), widget->grab(area).toImage()); },
+                           10000);
 }
 
 // Processor time the whole process has used so far, every thread's.
@@ -152,7 +144,7 @@ void DesktopTest::opensOnceAtTheSizeItIsGiven()
     if (m_window->windowHandle()->windowStates() == Qt::WindowNoState)
         QCOMPARE(m_window->size(), designedSize);
     verifyLayoutAtItsSize();
-    QVERIFY(shownAsDrawn(m_window.get()));
+    QVERIFY(shownAsDrawn(m_window.get(), controlsArea));
     if (m_wayland) {
         QCOMPARE(toplevelsAskedFor(), 1);
         // The compositor finds the menu entry, and with it the icon, by the app id.
@@ -216,7 +208,7 @@ void DesktopTest::takesTheStateItIsGiven()
     if (given & (Qt::WindowMaximized | Qt::WindowFullScreen))
         QVERIFY(m_window->width() > designedSize.width());
     verifyLayoutAtItsSize();
-    QVERIFY(shownAsDrawn(m_window.get()));
+    QVERIFY(shownAsDrawn(m_window.get(), controlsArea));
     QCOMPARE(toplevelsAskedFor(), toplevels);
     weight->insert(u"5"_s);
     QCOMPARE(weight->text(), u"825"_s);
@@ -247,8 +239,10 @@ void DesktopTest::boxesStayAnswerable()
         box->windowHandle()->setWindowStates(state);
         if (state == Qt::WindowMinimized)
             m_window->activateWindow();
-        answerable =
-            waitUntilSettled(box) && shownAsDrawn(box) && QApplication::activeModalWidget() == box;
+        // On screen with its button, though another window may cover the rest.
+        answerable = waitUntilSettled(box) &&
+                     shownAsDrawn(box, box->button(QMessageBox::Ok)->geometry()) &&
+                     QApplication::activeModalWidget() == box;
     });
     m_window->ShowMessage(ExpectedMessages::normal);
 
