@@ -9,8 +9,10 @@ build_packages=(cmake make g++ qt6-base-dev qt6-base-dev-tools qt6-translations-
 
 # What the tests need beyond that: the validators of the desktop entry and
 # the AppStream metainfo, what builds and checks the Debian package, and the
-# compositor the Wayland test runs the window on, with qt6-wayland.
-test_packages=(desktop-file-utils appstream dpkg-dev file lintian weston qt6-wayland)
+# compositors the desktop test runs the window on (tests/desktop-session.sh),
+# with qt6-wayland and what takes pictures of a nested desktop.
+test_packages=(desktop-file-utils appstream dpkg-dev file lintian weston cage qt6-wayland
+               xvfb imagemagick)
 
 # Installs those of the given Debian packages that are missing; as root, or
 # through sudo. Lists are refreshed only when an install fails without them.

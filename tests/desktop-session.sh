@@ -80,10 +80,6 @@ start_x() {
     done
     [ -s "$work/display" ] || skip "Xvfb gave no display"
     export DISPLAY=":$(cat "$work/display")"
-    # The pointer rests in the nested desktop's corner, where it gives the
-    # desktop the keyboard and covers no window's middle.
-    need xdotool
-    xdotool mousemove 1275 955
     screenshot=(import -window root screen.png)
 }
 

@@ -7,8 +7,7 @@ namespace {
 
 bool desktopDecides()
 {
-    const QString platform = QGuiApplication::platformName();
-    return platform != u"xcb" && platform != u"windows";
+    return QGuiApplication::platformName().startsWith(u"wayland");
 }
 
 } // namespace
@@ -38,7 +37,8 @@ void AnswerableBox::focusMoved(QWindow *window)
         m_awayFromKeyboard = false;
         return;
     }
-    if (!window || !box || m_awayFromKeyboard || !isVisible() || QGuiApplication::modalWindow() != box)
+    if (!window || !box || m_awayFromKeyboard || !isVisible() ||
+        QGuiApplication::modalWindow() != box)
         return;
     m_awayFromKeyboard = true;
     // Through its window, not as a dialog: a dialog takes being hidden for an

@@ -12,8 +12,8 @@ class QWindow;
 // minimizes a window, and a program can bring one back only by mapping it
 // anew: so when the window the box blocks takes the keyboard, as it does when
 // the box goes and at the person's first click on it, the box maps itself
-// anew, once each time. X11 and Windows heed a box's size and restore it
-// with its window: there it is a plain message box.
+// anew, once each time. Elsewhere it is a plain message box: X11 and
+// Windows heed a box's size and restore it with its window.
 class AnswerableBox : public QMessageBox
 {
 public:
