@@ -18,13 +18,13 @@ bool matchesAt(const QImage &shown, const QImage &wanted, int left, int top)
 
 } // namespace
 
-bool showsPicture(const QImage &shown, const QImage &picture)
+std::optional<QPoint> findPicture(const QImage &shown, const QImage &picture)
 {
     const QImage area = shown.convertToFormat(QImage::Format_ARGB32);
     const QImage wanted = picture.convertToFormat(QImage::Format_ARGB32);
     for (int top = 0; top + wanted.height() <= area.height(); ++top)
         for (int left = 0; left + wanted.width() <= area.width(); ++left)
             if (matchesAt(area, wanted, left, top))
-                return true;
-    return false;
+                return QPoint(left, top);
+    return std::nullopt;
 }

@@ -27,6 +27,7 @@
 #include <sys/resource.h>
 
 #include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -73,15 +74,27 @@ QImage screenshot()
     return pictures.size() == 1 ? QImage(folder.filePath(pictures.constFirst())) : QImage();
 }
 
-// Whether the desktop shows what widget draws in area, pixel for pixel; a
-// client the compositor has ended shows nothing. Where there is no
-// screenshot, what the widget draws stands for what is shown.
-bool shownAsDrawn(QWidget *widget, const QRect &area)
+// Where the desktop shows widget, found by what it draws in area, pixel for
+// pixel; nothing if it is not shown, as for a client the compositor has
+// ended. Where there is no screenshot, where Qt puts it.
+std::optional<QRect> placeOnScreen(QWidget *widget, const QRect &area)
 {
     if (qEnvironmentVariableIsEmpty("DESKTOP_SCREENSHOT"))
-        return true;
-    return QTest::qWaitFor([&] { return showsPicture(screenshot(), widget->grab(area).toImage()); },
-                           10000);
+        return widget->geometry();
+    const QImage drawn = widget->grab(area).toImage();
+    std::optional<QPoint> found;
+    const auto shown = [&] {
+        found = findPicture(screenshot(), drawn);
+        return found.has_value();
+    };
+    if (!QTest::qWaitFor(shown, 10000))
+        return std::nullopt;
+    return QRect(*found - area.topLeft(), widget->size());
+}
+
+bool shownAsDrawn(QWidget *widget, const QRect &area)
+{
+    return placeOnScreen(widget, area).has_value();
 }
 
 // Processor time the whole process has used so far, every thread's.
@@ -108,6 +121,7 @@ private slots:
     void opensOnceAtTheSizeItIsGiven();
     void takesTheStateItIsGiven_data();
     void takesTheStateItIsGiven();
+    void boxOpensOverItsWindow();
     void boxesStayAnswerable_data();
     void boxesStayAnswerable();
     void assessesThroughItsBoxes();
@@ -132,7 +146,8 @@ void DesktopTest::initTestCase()
     QVERIFY(m_wayland || qEnvironmentVariableIsEmpty("DESKTOP"));
     m_window = startProgram(static_cast<QApplication &>(*QCoreApplication::instance()));
     QVERIFY(waitUntilSettled(m_window.get()));
-    m_keyboard = QGuiApplication::focusWindow() != nullptr;
+    // Qt asks for the keyboard of a seat that has one.
+    m_keyboard = !m_wayland || protocolLog().contains(".get_keyboard(");
 }
 
 void DesktopTest::cleanupTestCase()
@@ -215,6 +230,36 @@ void DesktopTest::takesTheStateItIsGiven()
     QCOMPARE(toplevelsAskedFor(), toplevels);
     weight->insert(u"5"_s);
     QCOMPARE(weight->text(), u"825"_s);
+}
+
+// Where the person looks: over the window the box belongs to.
+void DesktopTest::boxOpensOverItsWindow()
+{
+    if (m_wayland && qEnvironmentVariableIsEmpty("DESKTOP_SCREENSHOT"))
+        QSKIP("No screenshot of this desktop: where a box opens cannot be seen");
+    const std::optional<QRect> window = placeOnScreen(m_window.get(), controlsArea);
+    QVERIFY(window);
+    std::optional<QRect> box;
+    ModalAnswerer answerer([&](QMessageBox *shown) {
+        if (waitUntilSettled(shown))
+            box = placeOnScreen(shown, shown->button(QMessageBox::Ok)->geometry());
+    });
+    m_window->ShowMessage(ExpectedMessages::normal);
+
+    // Fullscreen and back before this, as takesTheStateItIsGiven leaves it.
+    if (qEnvironmentVariable("DESKTOP") == u"weston")
+        QEXPECT_FAIL("",
+                     "weston 10 keeps a window that has been fullscreen above the windows "
+                     "it opens later: the box opens hidden under it",
+                     Abort);
+    QVERIFY(box);
+    qInfo() << "the window at" << *window << "its box at" << *box;
+    if (qEnvironmentVariable("DESKTOP") == u"mutter")
+        QEXPECT_FAIL("",
+                     "mutter 43 puts a box over its window only when told so through gtk_shell1, "
+                     "which Qt 6.4 does not speak",
+                     Continue);
+    QVERIFY(window->contains(box->center()));
 }
 
 void DesktopTest::boxesStayAnswerable_data()
