@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -26,6 +27,7 @@
 
 #include <sys/resource.h>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -222,7 +224,7 @@ void DesktopTest::takesTheStateItIsGiven()
     QVERIFY(waitUntilSettled(m_window.get()));
 
     const Qt::WindowStates given = m_window->windowHandle()->windowStates();
-    qInfo() << "given" << given << "at" << m_window->size();
+    qInfo() << "the desktop gave" << given << "at" << m_window->size();
     if (given & (Qt::WindowMaximized | Qt::WindowFullScreen))
         QVERIFY(m_window->width() > designedSize.width());
     verifyLayoutAtItsSize();
@@ -331,7 +333,10 @@ void DesktopTest::idlesWithoutProcessorTime()
     QVERIFY(waitUntilSettled(m_window.get()));
     const qsizetype toplevels = toplevelsAskedFor();
     const auto before = processorTime();
-    QTest::qWait(1000);
+    // The event loop alone, as the program runs it: QTest::qWait would poll.
+    QEventLoop idling;
+    QTimer::singleShot(1000, &idling, &QEventLoop::quit);
+    idling.exec();
     const auto used = processorTime() - before;
     qInfo() << "processor time in a second of idling:" << used.count() << "µs";
     QVERIFY(used < std::chrono::milliseconds(20));
