@@ -9,10 +9,11 @@ build_packages=(cmake make g++ qt6-base-dev qt6-base-dev-tools qt6-translations-
 
 # What the tests need beyond that: the validators of the desktop entry and
 # the AppStream metainfo, what builds and checks the Debian package, the
-# compositor the Wayland test runs the window on, with qt6-wayland, and the X
+# compositors the desktop test runs the window on (tests/desktop-session.sh),
+# with qt6-wayland and what takes pictures of a nested desktop, and the X
 # server, buses and client that tst_atspi reads the window through.
-test_packages=(desktop-file-utils appstream dpkg-dev file lintian weston qt6-wayland
-               xvfb xdotool dbus at-spi2-core python3-pyatspi)
+test_packages=(desktop-file-utils appstream dpkg-dev file lintian weston cage qt6-wayland
+               xvfb xdotool imagemagick dbus at-spi2-core python3-pyatspi)
 
 # Installs those of the given Debian packages that are missing; as root, or
 # through sudo. Lists are refreshed only when an install fails without them.

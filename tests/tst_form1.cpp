@@ -10,11 +10,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QWheelEvent>
-#include <QWindow>
 
 #include <memory>
 
@@ -79,11 +77,6 @@ private slots:
     void pressingTheButton_data();
     void pressingTheButton();
     void badWeightIsReportedAndKept();
-
-    void titleBarOffersNoMaximize();
-    void askedToMaximizeTheWindowKeepsItsSize();
-    void messageBoxesStayUntilAnswered_data();
-    void messageBoxesStayUntilAnswered();
 
 private:
     template <typename T = QWidget> T *control(const QString &name) const
@@ -222,7 +215,8 @@ void TestForm1::window()
 {
     QCOMPARE(m_form->windowTitle(), u"Il tuo velmora - a cura della squadra Velmora"_s);
     QCOMPARE(m_form->size(), QSize(9555 / 15, 7185 / 15));
-    QCOMPARE(m_form->minimumSize(), m_form->maximumSize());
+    // Larger, it keeps its layout from the top-left corner (tst_desktop).
+    QCOMPARE(m_form->minimumSize(), m_form->size());
     QCOMPARE(m_form->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xFF));
     QVERIFY(!m_form->windowIcon().isNull());
     // The message boxes and tooltips keep the desktop's font.
@@ -439,66 +433,6 @@ void TestForm1::badWeightIsReportedAndKept()
     type(u"Peso"_s, u"60"_s);
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(index->text(), u"20"_s);
-}
-
-void TestForm1::titleBarOffersNoMaximize()
-{
-    // What X11 window managers read to choose the buttons of a title bar.
-    const Qt::WindowFlags flags = m_form->windowFlags();
-    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
-    QVERIFY(flags & Qt::WindowMinimizeButtonHint);
-    QVERIFY(flags & Qt::WindowCloseButtonHint);
-    QVERIFY(flags & Qt::WindowTitleHint);
-}
-
-// As the maximize button of the title bar Qt draws on Wayland asks, or as a
-// compositor maximizes a window unasked.
-void TestForm1::askedToMaximizeTheWindowKeepsItsSize()
-{
-    type(u"Peso"_s, u"82"_s);
-    QWindow *window = m_form->windowHandle();
-    window->setWindowStates(Qt::WindowMaximized);
-
-    QTRY_VERIFY(window->isExposed() && window->windowStates() == Qt::WindowNoState);
-    QCOMPARE(m_form->size(), QSize(637, 479));
-    QVERIFY(!m_form->isMaximized());
-    // What the person typed is still there, and typing goes on where it was
-    // once the window system gives the window the keyboard again.
-    QCOMPARE(control<QLineEdit>(u"Peso"_s)->text(), u"82"_s);
-    QCOMPARE(m_form->focusWidget(), control(u"Peso"_s));
-}
-
-void TestForm1::messageBoxesStayUntilAnswered_data()
-{
-    QTest::addColumn<Qt::WindowState>("state");
-
-    QTest::newRow("minimized") << Qt::WindowMinimized;
-    QTest::newRow("maximized") << Qt::WindowMaximized;
-}
-
-// A box minimized would leave the window it blocks with nothing to answer.
-void TestForm1::messageBoxesStayUntilAnswered()
-{
-    QFETCH(Qt::WindowState, state);
-
-    QSize before;
-    QSize after;
-    bool inView = false;
-    ModalAnswerer answerer([&](QMessageBox *box) {
-        before = box->size();
-        box->windowHandle()->setWindowStates(state);
-        inView = QTest::qWaitFor([box] {
-            return QApplication::activeModalWidget() == box && box->windowHandle()->isExposed() &&
-                   box->windowHandle()->windowStates() == Qt::WindowNoState;
-        });
-        after = box->size();
-    });
-    m_form->ShowMessage(ExpectedMessages::normal);
-
-    QVERIFY(inView);
-    QCOMPARE(after, before);
-    // Answered once, by its button, as if nothing had happened.
-    QCOMPARE(answerer.texts(), QStringList{ExpectedMessages::normal});
 }
 
 QTEST_MAIN(TestForm1)

@@ -2,6 +2,7 @@
 // with QT_SCALE_FACTOR=2 too): the same layout at the screen's pixel ratio,
 // its pictures drawn from the versions made for that ratio, pixel for pixel.
 
+#include "picturesearch.h"
 #include "window/form1.h"
 
 #include <QPushButton>
@@ -19,28 +20,6 @@ QString pictureFor(const QString &name, const QString &extension, qreal ratio)
 QImage opaque(const QImage &image)
 {
     return image.convertToFormat(QImage::Format_RGB32);
-}
-
-// Whether picture appears in shown somewhere, unscaled: every pixel of it
-// that is not transparent matches.
-bool showsUnscaled(const QImage &shown, const QImage &picture)
-{
-    const QImage area = shown.convertToFormat(QImage::Format_ARGB32);
-    const QImage wanted = picture.convertToFormat(QImage::Format_ARGB32);
-    const auto matchesAt = [&](int left, int top) {
-        for (int y = 0; y < wanted.height(); ++y)
-            for (int x = 0; x < wanted.width(); ++x) {
-                const QRgb pixel = wanted.pixel(x, y);
-                if (qAlpha(pixel) == 255 && area.pixel(left + x, top + y) != pixel)
-                    return false;
-            }
-        return true;
-    };
-    for (int top = 0; top + wanted.height() <= area.height(); ++top)
-        for (int left = 0; left + wanted.width() <= area.width(); ++left)
-            if (matchesAt(left, top))
-                return true;
-    return false;
 }
 
 } // namespace
@@ -101,7 +80,7 @@ void HighDpiTest::buttonPictureIsTheOneMadeForTheRatio()
     const QImage picture(
         pictureFor(QStringLiteral("pencil"), QStringLiteral("gif"), button->devicePixelRatio()));
     QVERIFY(!picture.isNull());
-    QVERIFY(showsUnscaled(button->grab().toImage(), picture));
+    QVERIFY(showsPicture(button->grab().toImage(), picture));
 }
 
 QTEST_MAIN(HighDpiTest)

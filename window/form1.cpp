@@ -3,12 +3,12 @@
 
 #include "assessment/assessment.h"
 #include "platform/evaluationfailure.h"
+#include "window/answerablebox.h"
 #include "window/apptitle.h"
 #include "window/failuremessage.h"
 #include "window/fieldaccessibility.h"
 #include "window/pictures.h"
 #include "window/setupfont.h"
-#include "window/statekeeper.h"
 
 #include <QLineEdit>
 #include <QMessageBox>
@@ -36,9 +36,6 @@ Form1::Form1(QWidget *parent)
 // What the stored layout cannot hold.
 void Form1::completeLayout()
 {
-    // The window's size is fixed: its title bar offers no maximize.
-    setWindowFlags((windowFlags() | Qt::CustomizeWindowHint) & ~Qt::WindowMaximizeButtonHint);
-    new StateKeeper(this, StateKeeper::Minimizing::Allowed);
     setWindowIcon(programIcon());
     ui->Command1->setIcon(pencilIcon());
     // Designer stores whole point sizes only.
@@ -100,9 +97,8 @@ QString Form1::resultsSpoken() const
 
 void Form1::showModal(QMessageBox::Icon icon, const QString &text, const QString &description)
 {
-    QMessageBox box(icon, applicationTitle(), text, QMessageBox::Ok, this);
+    AnswerableBox box(icon, applicationTitle(), text, this);
     box.setAccessibleDescription(description);
-    new StateKeeper(&box, StateKeeper::Minimizing::Refused);
     box.exec();
     // Give the keyboard back to this window, which a window manager would do
     // but a bare X server does not.

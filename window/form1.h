@@ -2,8 +2,8 @@
 
 #include "platform/form.h"
 
-#include <QMessageBox>
 #include <QImage>
+#include <QMessageBox>
 #include <QSet>
 #include <QWidget>
 

@@ -1,0 +1,155 @@
+#!/usr/bin/env bash
+# Runs a command as a native Wayland client of a private compositor, the
+# desktop named first, and always stops the compositor again:
+#   weston        weston's desktop shell, headless
+#   weston-kiosk  weston's kiosk shell, which makes every window fullscreen
+#   cage          the wlroots kiosk, which maximizes every window; headless
+#   mutter        GNOME's compositor, nested in a private X server
+#   kwin          KDE's compositor, in its X11-windowed backend, likewise
+# Each runs with its own runtime folder, home and session bus. The command
+# finds it through WAYLAND_DISPLAY and XDG_RUNTIME_DIR; its own Wayland
+# protocol log (WAYLAND_DEBUG) goes to DESKTOP_PROTOCOL_LOG, and
+# DESKTOP_SCREENSHOT, where the desktop has one, is a command that writes a
+# picture of the whole screen as the one PNG file in its working folder.
+# A desktop that cannot run here is reported and the run ends with status 77,
+# which the test suite counts as skipped.
+# Usage: desktop-session.sh <desktop> <command> [arguments...]
+set -euo pipefail
+
+desktop=$1
+shift
+
+skip() {
+    echo "SKIPPED: $desktop cannot run here: $*"
+    exit 77
+}
+
+work=$(mktemp -d)
+chmod 0755 "$work"
+groups=()
+# Every server runs as the leader of a process group of its own, so that
+# stopping it stops the helpers it started (session bus, Xwayland) too.
+stop_all() {
+    local group index
+    for ((index = ${#groups[@]} - 1; index >= 0; index--)); do
+        group=${groups[index]}
+        kill -TERM -- "-$group" 2>/dev/null || true
+        for _ in $(seq 50); do
+            kill -0 -- "-$group" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill -KILL -- "-$group" 2>/dev/null || true
+    done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap stop_all EXIT
+trap 'exit 1' HUP INT TERM
+
+runtime=$work/runtime
+mkdir -m 0700 "$runtime"
+mkdir "$work/home"
+export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share \
+    XDG_CACHE_HOME=$work/home/.cache XDG_RUNTIME_DIR=$runtime
+unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS
+socket=wayland-velmora
+log=$work/desktop.log
+
+need() {
+    local program
+    for program in "$@"; do
+        command -v "$program" >/dev/null || skip "$program is not installed"
+    done
+}
+
+# Starts a command as the leader of a new process group.
+start() {
+    setsid "$@" >>"$log" 2>&1 </dev/null &
+    groups+=($!)
+}
+
+# A private X server for the nested desktops; sets DISPLAY.
+start_x() {
+    need Xvfb import
+    setsid Xvfb -displayfd 3 -screen 0 1400x1000x24 -nolisten tcp 3>"$work/display" \
+        >>"$log" 2>&1 </dev/null &
+    groups+=($!)
+    for _ in $(seq 100); do
+        [ -s "$work/display" ] && break
+        sleep 0.1
+    done
+    [ -s "$work/display" ] || skip "Xvfb gave no display"
+    export DISPLAY=":$(cat "$work/display")"
+    screenshot=(import -window root screen.png)
+}
+
+screenshot=()
+case $desktop in
+weston | weston-kiosk)
+    need weston weston-screenshooter
+    shell=desktop-shell.so
+    [ "$desktop" = weston-kiosk ] && shell=kiosk-shell.so
+    # Nothing on screen moves, so every picture of it shows the windows settled.
+    printf '[shell]\nanimation=none\nclose-animation=none\nstartup-animation=none\nfocus-animation=none\n' \
+        >"$work/weston.ini"
+    # --debug lets weston-screenshooter take pictures of the screen.
+    start weston --backend=headless-backend.so --use-pixman --idle-time=0 --shell="$shell" \
+        --socket="$socket" --debug --config="$work/weston.ini" --width=1280 --height=960
+    screenshot=(weston-screenshooter)
+    ;;
+cage)
+    need cage setpriv weston-simple-shm
+    # cage refuses to run as root; its folders belong to the user it runs as.
+    chown nobody:nogroup "$runtime"
+    WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
+        WLR_HEADLESS_OUTPUTS=1 start setpriv --reuid=nobody --regid=nogroup --clear-groups \
+        cage -- sh -c "ln -s \"\$XDG_RUNTIME_DIR/\$WAYLAND_DISPLAY\" \"\$XDG_RUNTIME_DIR/$socket\"; exec sleep infinity"
+    ;;
+mutter)
+    need mutter dbus-run-session weston-simple-shm
+    start_x
+    MUTTER_DEBUG_DUMMY_MODE_SPECS=1280x960 start dbus-run-session -- \
+        mutter --wayland --nested --no-x11 --wayland-display="$socket"
+    ;;
+kwin)
+    need kwin_wayland dbus-run-session weston-simple-shm
+    start_x
+    # The installed program carries a file capability that containers refuse
+    # to grant; a plain copy carries none.
+    cp "$(command -v kwin_wayland)" "$work/kwin_wayland"
+    start dbus-run-session -- "$work/kwin_wayland" --x11-display "$DISPLAY" --socket "$socket" \
+        --width 1280 --height 960 --no-lockscreen
+    ;;
+*)
+    echo "desktop-session: unknown desktop $desktop" >&2
+    exit 2
+    ;;
+esac
+
+for _ in $(seq 200); do
+    [ -S "$runtime/$socket" ] && break
+    kill -0 "${groups[-1]}" 2>/dev/null || break
+    sleep 0.1
+done
+if [ ! -S "$runtime/$socket" ]; then
+    tail -n 20 "$log"
+    skip "it did not start"
+fi
+
+# A desktop that never lets a window draw could only fail; weston 10's kiosk
+# shell on the headless backend is one. weston's simplest client tells.
+frames=$(WAYLAND_DISPLAY=$socket WAYLAND_DEBUG=client timeout 2 weston-simple-shm 2>&1 >/dev/null |
+    grep -c '^\[[0-9. ]*\] wl_callback@[0-9]*\.done' || true)
+[ "$frames" -gt 3 ] || skip "it lets no window draw: weston-simple-shm drew $frames frames in 2 s"
+
+status=0
+WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client \
+    DESKTOP=$desktop DESKTOP_PROTOCOL_LOG=$work/protocol.log \
+    DESKTOP_SCREENSHOT="${screenshot[*]}" "$@" 2>"$work/protocol.log" || status=$?
+# What the command said besides the protocol.
+grep -v '^\[[0-9. ]*\] ' "$work/protocol.log" >&2 || true
+if [ "$status" -ne 0 ]; then
+    echo "desktop-session: the log of $desktop:" >&2
+    grep -v '\]\[proto\]' "$log" | tail -n 40 >&2 || true
+fi
+exit "$status"

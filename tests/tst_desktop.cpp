@@ -1,0 +1,357 @@
+// The program on the desktop it runs on, whichever that is: Qt's offscreen
+// platform, or, as a native Wayland client, one of the compositors that
+// desktop-session.sh starts. Each takes its own view of what a window may
+// be: a kiosk makes every window fullscreen or maximized, a title bar drawn
+// by Qt asks for every state. The window takes what it is given, keeps
+// working, and never fights back: it maps once, and its boxes stay answerable.
+
+#include "expectedmessages.h"
+#include "modalanswerer.h"
+#include "picturesearch.h"
+#include "settle.h"
+#include "window/form1.h"
+#include "window/startup.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <sys/resource.h>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QSize designedSize(637, 479);
+const QColor windowColour(0xC0, 0xC0, 0xFF);
+// Every control of the window, clear of the corners a desktop may round or
+// put its pointer in.
+const QRect controlsArea(8, 80, 625, 265);
+
+// The program's own side of the Wayland protocol, as desktop-session.sh logs
+// it; empty off Wayland.
+QByteArray protocolLog()
+{
+    const QString name = qEnvironmentVariable("DESKTOP_PROTOCOL_LOG");
+    QFile log(name);
+    return !name.isEmpty() && log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
+}
+
+// How many windows the program has mapped anew: every toplevel it asked the
+// compositor for. Zero off Wayland.
+qsizetype toplevelsAskedFor()
+{
+    return protocolLog().count(".get_toplevel(");
+}
+
+// The whole screen as the desktop shows it, by the command desktop-session.sh
+// names, or nothing where there is none.
+QImage screenshot()
+{
+    const QStringList command =
+        qEnvironmentVariable("DESKTOP_SCREENSHOT").split(u' ', Qt::SkipEmptyParts);
+    if (command.isEmpty())
+        return {};
+    const QTemporaryDir folder;
+    QProcess shooter;
+    shooter.setWorkingDirectory(folder.path());
+    shooter.start(command.constFirst(), command.mid(1));
+    if (!shooter.waitForFinished() || shooter.exitStatus() != QProcess::NormalExit ||
+        shooter.exitCode() != 0)
+        return {};
+    const QStringList pictures = QDir(folder.path()).entryList({u"*.png"_s});
+    return pictures.size() == 1 ? QImage(folder.filePath(pictures.constFirst())) : QImage();
+}
+
+// Where the desktop shows widget, found by what it draws in area, pixel for
+// pixel; nothing if it is not shown, as for a client the compositor has
+// ended. Where there is no screenshot, where Qt puts it.
+std::optional<QRect> placeOnScreen(QWidget *widget, const QRect &area)
+{
+    if (qEnvironmentVariableIsEmpty("DESKTOP_SCREENSHOT"))
+        return widget->geometry();
+    const QImage drawn = widget->grab(area).toImage();
+    std::optional<QPoint> found;
+    const auto shown = [&] {
+        found = findPicture(screenshot(), drawn);
+        return found.has_value();
+    };
+    if (!QTest::qWaitFor(shown, 10000))
+        return std::nullopt;
+    return QRect(*found - area.topLeft(), widget->size());
+}
+
+bool shownAsDrawn(QWidget *widget, const QRect &area)
+{
+    return placeOnScreen(widget, area).has_value();
+}
+
+// Processor time the whole process has used so far, every thread's.
+std::chrono::microseconds processorTime()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto time = [](const timeval &value) {
+        return std::chrono::seconds(value.tv_sec) + std::chrono::microseconds(value.tv_usec);
+    };
+    return time(usage.ru_utime) + time(usage.ru_stime);
+}
+
+} // namespace
+
+class DesktopTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void opensOnceAtTheSizeItIsGiven();
+    void takesTheStateItIsGiven_data();
+    void takesTheStateItIsGiven();
+    void boxOpensOverItsWindow();
+    void boxesStayAnswerable_data();
+    void boxesStayAnswerable();
+    void assessesThroughItsBoxes();
+    void idlesWithoutProcessorTime();
+    void closingEndsTheProgram();
+
+private:
+    template <typename T = QLineEdit> T *control(const QString &name) const
+    {
+        return m_window->findChild<T *>(name);
+    }
+    void verifyLayoutAtItsSize();
+
+    std::unique_ptr<Form1> m_window;
+    const bool m_wayland = QGuiApplication::platformName() == u"wayland";
+    // A headless desktop has none: no window takes the keyboard there.
+    bool m_keyboard = false;
+};
+
+void DesktopTest::initTestCase()
+{
+    QVERIFY(m_wayland || qEnvironmentVariableIsEmpty("DESKTOP"));
+    m_window = startProgram(static_cast<QApplication &>(*QCoreApplication::instance()));
+    QVERIFY(waitUntilSettled(m_window.get()));
+    // Qt asks for the keyboard of a seat that has one.
+    m_keyboard = !m_wayland || protocolLog().contains(".get_keyboard(");
+}
+
+void DesktopTest::cleanupTestCase()
+{
+    m_window.reset();
+}
+
+// Where the desktop leaves the size to the window, it is the one the window
+// was made for; a kiosk gives it the whole screen.
+void DesktopTest::opensOnceAtTheSizeItIsGiven()
+{
+    if (m_window->windowHandle()->windowStates() == Qt::WindowNoState)
+        QCOMPARE(m_window->size(), designedSize);
+    verifyLayoutAtItsSize();
+    QVERIFY(shownAsDrawn(m_window.get(), controlsArea));
+    if (m_wayland) {
+        QCOMPARE(toplevelsAskedFor(), 1);
+        // The compositor finds the menu entry, and with it the icon, by the app id.
+        QVERIFY(protocolLog().contains(
+            u".set_app_id(\"%1\")"_s.arg(QGuiApplication::desktopFileName()).toUtf8()));
+    }
+}
+
+// What the layout keeps at any size: the controls where the design puts them
+// from the top-left corner, the background picture unscaled there, and the
+// window's colour in the rest.
+void DesktopTest::verifyLayoutAtItsSize()
+{
+    QVERIFY(m_window->width() >= designedSize.width());
+    QVERIFY(m_window->height() >= designedSize.height());
+    QCOMPARE(control(u"Peso"_s)->geometry(), QRect(80, 120, 73, 41));
+    QCOMPARE(control<QPushButton>(u"Command1"_s)->geometry(), QRect(496, 208, 137, 129));
+
+    const QImage shown = m_window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal ratio = m_window->devicePixelRatio();
+    const QImage picture =
+        QImage(QStringLiteral(PICTURES_OF_RECORD "/background%1.jpg").arg(ratio > 1 ? "@2x" : ""))
+            .convertToFormat(QImage::Format_RGB32);
+    // Left of the fields, above the index caption, no control covers it.
+    const QRect uncovered(QPoint(0, 170) * ratio, QSize(150, 220) * ratio);
+    QCOMPARE(shown.copy(uncovered), picture.copy(uncovered));
+    const QSize pictureSize = picture.size() / ratio;
+    if (m_window->width() > pictureSize.width())
+        QCOMPARE(shown.pixelColor(shown.width() - 1, shown.height() / 2), windowColour);
+    if (m_window->height() > pictureSize.height())
+        QCOMPARE(shown.pixelColor(shown.width() / 2, shown.height() - 1), windowColour);
+}
+
+void DesktopTest::takesTheStateItIsGiven_data()
+{
+    QTest::addColumn<Qt::WindowState>("state");
+
+    // As the buttons of a title bar ask, or a tiling desktop, in turn.
+    QTest::newRow("maximized") << Qt::WindowMaximized;
+    QTest::newRow("back to normal") << Qt::WindowNoState;
+    QTest::newRow("fullscreen") << Qt::WindowFullScreen;
+    QTest::newRow("normal again") << Qt::WindowNoState;
+}
+
+// A desktop may grant the state or keep the window as it is; either way the
+// window is laid out at the size it has, maps only once and keeps its text.
+void DesktopTest::takesTheStateItIsGiven()
+{
+    QFETCH(Qt::WindowState, state);
+
+    QLineEdit *weight = control(u"Peso"_s);
+    // Typed as editing does: Qt's input method crashes on key events from a
+    // compositor without a keyboard, such as a headless one.
+    weight->setText(u"82"_s);
+    const qsizetype toplevels = toplevelsAskedFor();
+    m_window->windowHandle()->setWindowStates(state);
+    QVERIFY(waitUntilSettled(m_window.get()));
+
+    const Qt::WindowStates given = m_window->windowHandle()->windowStates();
+    qInfo() << "the desktop gave" << given << "at" << m_window->size();
+    if (given & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        QVERIFY(m_window->width() > designedSize.width());
+    verifyLayoutAtItsSize();
+    QVERIFY(shownAsDrawn(m_window.get(), controlsArea));
+    QCOMPARE(toplevelsAskedFor(), toplevels);
+    weight->insert(u"5"_s);
+    QCOMPARE(weight->text(), u"825"_s);
+}
+
+// Where the person looks: over the window the box belongs to.
+void DesktopTest::boxOpensOverItsWindow()
+{
+    if (m_wayland && qEnvironmentVariableIsEmpty("DESKTOP_SCREENSHOT"))
+        QSKIP("No screenshot of this desktop: where a box opens cannot be seen");
+    const std::optional<QRect> window = placeOnScreen(m_window.get(), controlsArea);
+    QVERIFY(window);
+    std::optional<QRect> box;
+    ModalAnswerer answerer([&](QMessageBox *shown) {
+        if (waitUntilSettled(shown))
+            box = placeOnScreen(shown, shown->button(QMessageBox::Ok)->geometry());
+    });
+    m_window->ShowMessage(ExpectedMessages::normal);
+
+    // Fullscreen and back before this, as takesTheStateItIsGiven leaves it.
+    if (qEnvironmentVariable("DESKTOP") == u"weston")
+        QEXPECT_FAIL("",
+                     "weston 10 keeps a window that has been fullscreen above the windows "
+                     "it opens later: the box opens hidden under it",
+                     Abort);
+    QVERIFY(box);
+    qInfo() << "the window at" << *window << "its box at" << *box;
+    if (qEnvironmentVariable("DESKTOP") == u"mutter")
+        QEXPECT_FAIL("",
+                     "mutter 43 puts a box over its window only when told so through gtk_shell1, "
+                     "which Qt 6.4 does not speak",
+                     Continue);
+    QVERIFY(window->contains(box->center()));
+}
+
+void DesktopTest::boxesStayAnswerable_data()
+{
+    QTest::addColumn<Qt::WindowState>("state");
+
+    QTest::newRow("maximized") << Qt::WindowMaximized;
+    QTest::newRow("fullscreen") << Qt::WindowFullScreen;
+    QTest::newRow("minimized") << Qt::WindowMinimized;
+}
+
+// However the desktop shows a box, the person can answer it: a box minimized,
+// which Wayland does not report, comes back once the window it blocks takes
+// the keyboard, as at a click on it.
+void DesktopTest::boxesStayAnswerable()
+{
+    QFETCH(Qt::WindowState, state);
+    // As a person who comes back to the window after the last box.
+    m_window->activateWindow();
+    QVERIFY(waitUntilSettled(m_window.get()));
+    if (state == Qt::WindowMinimized && !m_keyboard)
+        QSKIP("This desktop has no keyboard: nothing can click the window a box blocks");
+
+    control(u"Peso"_s)->setText(u"82"_s);
+    const qsizetype toplevels = toplevelsAskedFor();
+    bool answerable = false;
+    ModalAnswerer answerer([&](QMessageBox *box) {
+        box->windowHandle()->setWindowStates(state);
+        if (state == Qt::WindowMinimized)
+            m_window->activateWindow();
+        // On screen with its button, though another window may cover the rest.
+        answerable = waitUntilSettled(box) &&
+                     shownAsDrawn(box, box->button(QMessageBox::Ok)->geometry()) &&
+                     QApplication::activeModalWidget() == box;
+    });
+    m_window->ShowMessage(ExpectedMessages::normal);
+
+    QVERIFY(answerable);
+    QCOMPARE(answerer.texts(), QStringList{ExpectedMessages::normal});
+    if (m_keyboard)
+        QCOMPARE(answerer.problem(), QString());
+    QCOMPARE(control(u"Peso"_s)->text(), u"82"_s);
+    // The window, and the box, mapped anew at most once.
+    if (m_wayland)
+        QVERIFY(toplevelsAskedFor() - toplevels <= 2);
+}
+
+// The whole round: both fields emptied, the defaults' box and the advice's,
+// answered by their buttons.
+void DesktopTest::assessesThroughItsBoxes()
+{
+    control(u"Peso"_s)->clear();
+    control(u"altezza"_s)->clear();
+    ModalAnswerer answerer;
+    QTest::mouseClick(control<QPushButton>(u"Command1"_s), Qt::LeftButton);
+
+    QCOMPARE(answerer.texts(),
+             (QStringList{ExpectedMessages::missingInput, ExpectedMessages::normal}));
+    if (m_keyboard)
+        QCOMPARE(answerer.problem(), QString());
+    QCOMPARE((QStringList{control(u"broca"_s)->text(), control(u"lorenz"_s)->text(),
+                          control(u"imc"_s)->text()}),
+             (QStringList{u"70"_s, u"65"_s, u"20"_s}));
+}
+
+// A window that has settled waits for the person: no frames, no mapping anew.
+void DesktopTest::idlesWithoutProcessorTime()
+{
+    QVERIFY(waitUntilSettled(m_window.get()));
+    const qsizetype toplevels = toplevelsAskedFor();
+    const auto before = processorTime();
+    // The event loop alone, as the program runs it: QTest::qWait would poll.
+    QEventLoop idling;
+    QTimer::singleShot(1000, &idling, &QEventLoop::quit);
+    idling.exec();
+    const auto used = processorTime() - before;
+    qInfo() << "processor time in a second of idling:" << used.count() << "µs";
+    QVERIFY(used < std::chrono::milliseconds(20));
+    QCOMPARE(toplevelsAskedFor(), toplevels);
+}
+
+// As the close button of a title bar does, through the window system; the program's main() returns
+// what the event loop does.
+void DesktopTest::closingEndsTheProgram()
+{
+    QTimer::singleShot(0, m_window.get(), &QWidget::close);
+    QTimer::singleShot(10000, [] { QCoreApplication::exit(1); });
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(!m_window->isVisible());
+}
+
+QTEST_MAIN(DesktopTest)
+#include "tst_desktop.moc"

@@ -1,0 +1,49 @@
+#include "window/answerablebox.h"
+
+#include <QGuiApplication>
+#include <QWindow>
+
+namespace {
+
+bool desktopDecides()
+{
+    return QGuiApplication::platformName().startsWith(u"wayland");
+}
+
+} // namespace
+
+AnswerableBox::AnswerableBox(Icon icon, const QString &title, const QString &text, QWidget *parent)
+    : QMessageBox(icon, title, text, Ok, parent)
+    , m_desktopDecides(desktopDecides())
+{
+    if (m_desktopDecides)
+        connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &AnswerableBox::focusMoved);
+}
+
+bool AnswerableBox::event(QEvent *event)
+{
+    const bool handled = QMessageBox::event(event);
+    // The box fixes its size each time it lays itself out, as it is shown and
+    // when it is given another size; this lets it grow, once each time.
+    if (m_desktopDecides && maximumSize() != QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX))
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    return handled;
+}
+
+void AnswerableBox::focusMoved(QWindow *window)
+{
+    QWindow *box = windowHandle();
+    if (window == box) {
+        m_awayFromKeyboard = false;
+        return;
+    }
+    if (!window || !box || m_awayFromKeyboard || !isVisible() ||
+        QGuiApplication::modalWindow() != box)
+        return;
+    m_awayFromKeyboard = true;
+    // Through its window, not as a dialog: a dialog takes being hidden for an
+    // answer, and stops waiting for one.
+    box->setVisible(false);
+    box->setWindowStates(box->windowStates() & ~Qt::WindowMinimized);
+    box->setVisible(true);
+}
