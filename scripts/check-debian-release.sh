@@ -62,6 +62,7 @@ if [ -n "$package" ]; then
         apt-get update -q
         apt-get install -y -q ./velmora_*.deb
         dpkg-query -W -f="\${Depends}\n" velmora
+        dpkg-query -W -f="\${Package} \${Version}, provides: \${Provides}\n" "libqt6*"
         ! ldd /usr/bin/velmora | grep "not found"
         QT_QPA_PLATFORM=offscreen timeout 5 velmora || [ $? -eq 124 ]
         apt-get install -y -q xvfb xauth
