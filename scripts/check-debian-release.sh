@@ -57,6 +57,7 @@ chmod +x "$root/usr/sbin/policy-rc.d"
 if [ -n "$package" ]; then
     cp "$package" "$root/root/"
     # timeout's 124 means the program was still running: it started.
+    # shellcheck disable=SC2016
     set -- bash -euxo pipefail -c '
         export DEBIAN_FRONTEND=noninteractive
         apt-get update -q
