@@ -14,4 +14,8 @@ if [ -z "$program" ]; then
     build_preset release >/dev/null
     program=$(built_in release window/velmora)
 fi
-hardening-check --nocfprotection "$program"
+# Debian 13's hardening-check also looks for branch protection, which only
+# ARM processors have.
+skipped=(--nocfprotection)
+! hardening-check --help 2>&1 | grep -q -- --nobranchprotection || skipped+=(--nobranchprotection)
+hardening-check "${skipped[@]}" "$program"

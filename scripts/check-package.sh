@@ -47,7 +47,16 @@ trap 'rm -rf "$root"' EXIT
 dpkg-deb -x "$deb" "$root"
 
 echo "== AppStream tree"
-appstreamcli validate-tree --no-net --strict "$root"
+# AppStream before 1.0 (Debian 12's) does not know the developer block that
+# 1.0 (Debian 13's) asks for, and says so: there, that note alone may show.
+if appstreamcli --version | grep -q 'version: 0\.'; then
+    tree=$(appstreamcli validate-tree --no-net "$root" 2>&1) || fail "$tree"
+    echo "$tree"
+    ! grep -E '^ *[EWI]: ' <<<"$tree" | grep -v ': unknown-tag developer$' \
+        || fail "AppStream reports more than the developer block"
+else
+    appstreamcli validate-tree --no-net --strict "$root"
+fi
 
 echo "== files"
 expected=(

@@ -13,7 +13,10 @@ seconds=${1:-60}
 build="$repo_root/build/fuzz"
 log="$build/fuzz.log"
 
-ensure_packages "${build_packages[@]}" clang libclang-rt-14-dev
+ensure_packages "${build_packages[@]}" clang
+# libFuzzer comes with the runtime of the release's own clang: 14 on Debian
+# 12, 19 on Debian 13.
+ensure_packages "libclang-rt-$(clang -dumpversion | cut -d. -f1)-dev"
 # A debug build (see the preset), so that the reader's own assertions are
 # checked too.
 build_preset fuzz
