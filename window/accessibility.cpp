@@ -12,6 +12,8 @@ QAccessibleInterface *accessibleInterface(const QString &className, QObject *obj
     if (QAccessibleInterface *field = mendedFieldInterface(className, object))
         return field;
     auto *widget = object && object->isWidgetType() ? static_cast<QWidget *>(object) : nullptr;
+    // Qt reads a plain top-level widget as a client area, Debian 13's Qt 6.8.2
+    // as well; a screen reader names a window by its frame and title.
     if (className == u"QWidget" && widget && widget->isWindow())
         return new QAccessibleWidget(widget, QAccessible::Window);
     return nullptr;

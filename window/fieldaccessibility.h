@@ -16,9 +16,12 @@ class QString;
 //   the focus is reported: Orca follows the caret into the field in silence
 //   and then takes the focus as old news, so Tab into it says nothing.
 // We found no fix for these in the release notes or bug reports of Qt 6.5 to
-// 6.8 (6.8 adds object attributes and announcements, not these), so the mends
-// stand up to Qt 6.8 and step aside from Qt 6.9 on, where tst_atspi, which
-// fails on each fault, tells whether Qt reads the fields right by itself.
+// 6.8 (6.8 adds object attributes and announcements, not these), and Debian
+// 13's Qt 6.8.2 still has all three: with Qt's own interface its line edits
+// report runs of no text, hang on the word at the end of "60", and report the
+// caret of an empty result field before its focus. So the mends stand up to
+// Qt 6.8 and step aside from Qt 6.9 on, where tst_atspi, which fails on each
+// fault, tells whether Qt reads the fields right by itself.
 
 // An interface for a plain line edit (normal echo, no validator or input
 // mask) made for the factory, or null where Qt's own will do.
