@@ -2,14 +2,14 @@
 # Checks the program on a Debian release as a new user meets it: in a
 # brand-new minimal root of that release (debootstrap --variant=minbase, from
 # deb.debian.org), a fresh clone of this repository's current commit runs the
-# README's test command the way CI does (.ci/run). Not part of the test
+# README's test command as CI does, without a display. Not part of the test
 # command: it takes a quarter of an hour or more. Needs root.
 #
 #   scripts/check-debian-release.sh <release> [command ...]
 #       e.g. trixie or bookworm; the command runs in the clone instead of
-#       .ci/run, with the caller's standard input, so a local change can be
-#       fed in: git diff | scripts/check-debian-release.sh trixie bash -c \
-#           'apt-get update && apt-get install -y git && git apply && bash .ci/run'
+#       scripts/test.sh, with the caller's standard input, so a local change
+#       can be fed in: git diff | scripts/check-debian-release.sh trixie bash -c \
+#           'apt-get update && apt-get install -y git && git apply && bash scripts/test.sh'
 #   scripts/check-debian-release.sh --package <velmora.deb> <release>
 #       installs that package with apt in the root instead, and starts the
 #       program, on Qt's offscreen platform and then on a private X server
@@ -32,7 +32,7 @@ main() {
     fi
     release=${1:?usage: $0 [--package <file.deb>] <release> [command ...]}
     shift
-    [ $# -gt 0 ] || set -- bash .ci/run
+    [ $# -gt 0 ] || set -- env QT_QPA_PLATFORM=offscreen bash scripts/test.sh
 
     ensure_packages debootstrap git
     mirror=http://deb.debian.org/debian
