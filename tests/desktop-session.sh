@@ -137,9 +137,10 @@ if [ ! -S "$runtime/$socket" ]; then
 fi
 
 # A desktop that never lets a window draw could only fail; weston 10's kiosk
-# shell on the headless backend is one. weston's simplest client tells.
+# shell on the headless backend is one. weston's simplest client tells. (Newer
+# Waylands log "{queue} wl_callback#N.done", older ones "wl_callback@N.done".)
 frames=$(WAYLAND_DISPLAY=$socket WAYLAND_DEBUG=client timeout 2 weston-simple-shm 2>&1 >/dev/null |
-    grep -c '^\[[0-9. ]*\] wl_callback@[0-9]*\.done' || true)
+    grep -cE '^\[[0-9. ]*\] +(\{[^}]*\} +)?wl_callback[@#][0-9]+\.done' || true)
 [ "$frames" -gt 3 ] || skip "it lets no window draw: weston-simple-shm drew $frames frames in 2 s"
 
 status=0
