@@ -17,5 +17,8 @@ fi
 # Debian 13's hardening-check also looks for branch protection, which only
 # ARM processors have.
 skipped=(--nocfprotection)
-! hardening-check --help 2>&1 | grep -q -- --nobranchprotection || skipped+=(--nobranchprotection)
+usage=$(hardening-check --help 2>&1 || true)
+if [[ $usage == *--nobranchprotection* ]]; then
+    skipped+=(--nobranchprotection)
+fi
 hardening-check "${skipped[@]}" "$program"
