@@ -2,6 +2,9 @@
 
 #include "window/form1.h"
 #include "window/italiantranslation.h"
+#ifdef Q_OS_WIN
+#include "window/bundledfonts.h"
+#endif
 
 #include <QApplication>
 
@@ -12,6 +15,9 @@ std::unique_ptr<Form1> startProgram(QApplication &application)
     // Lets Wayland compositors find the menu entry, and with it the icon.
     QApplication::setDesktopFileName(QStringLiteral("org.example.velmora"));
     installItalianTranslation(application);
+#ifdef Q_OS_WIN
+    loadBundledFonts();
+#endif
 
     auto window = std::make_unique<Form1>();
     window->show();
