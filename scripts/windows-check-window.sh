@@ -33,26 +33,55 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 [ "${WIDTH}x${HEIGHT}" = 637x479 ] || fail "the window is ${WIDTH}x${HEIGHT}, not 637x479"
 echo "The window: $(xdotool getwindowname "$window"), ${WIDTH}x${HEIGHT}"
 
-# The same layout as on Linux: the two shots differ only where text is
-# drawn, which Windows' font rasteriser draws its own way. Compared shifted by
-# a pixel, they differ far more, so each control is where it is on Linux.
+# The same layout as on Linux (docs/screenshot.png): each control of the
+# layout, cut from the Linux shot, is laid over the Wine shot at its place and
+# moved by up to 2 pixels each way; it must fit best within 1 pixel of its
+# place. Text is drawn by another font rasteriser and the Vista style draws
+# its own frames, hence the tolerance on colours.
 import -window "$window" "$work/wine.png"
-cp "$work/wine.png" "${VELMORA_WINE_SHOT:-$work/kept.png}"
-difference() { # <x shift> <y shift>
-    convert "$repo_root/docs/screenshot.png" -page "+$1+$2" -background none -flatten \
-        "$work/shifted.png"
-    compare -metric AE -fuzz 20% "$work/wine.png" "$work/shifted.png" null: 2>&1 || true
-}
-same_place=$(difference 0 0)
-echo "Pixels that differ from the Linux window: $same_place of $((637 * 479))"
-for shift in "1 0" "0 1"; do
-    shifted=$(difference $shift)
-    echo "  with the Linux window moved by ($shift): $shifted"
-    [ "$same_place" -lt "$shifted" ] || fail "the window's layout is off by a pixel or more"
-done
+[ -z "${VELMORA_WINE_SHOT:-}" ] || cp "$work/wine.png" "$VELMORA_WINE_SHOT"
+convert "$repo_root/docs/screenshot.png" -depth 8 "rgb:$work/linux.rgb"
+convert "$work/wine.png" -depth 8 "rgb:$work/wine.rgb"
+awk '/<widget class=/ { match($0, /name="[^"]+"/); name = substr($0, RSTART + 6, RLENGTH - 7) }
+     /<rect>/ { gsub(/<[^>]*>/, " "); print name, $0 }' "$repo_root/window/form1.ui" |
+    tail -n +2 >"$work/controls"
+python3 - "$work/linux.rgb" "$work/wine.rgb" "$work/controls" <<'PYTHON' || fail "the layout differs from Linux"
+import sys
 
+width, height, tolerance = 637, 479, 40
+linux, wine = (open(name, "rb").read() for name in sys.argv[1:3])
+
+def unlike(x, y, w, h, dx, dy):
+    count = 0
+    for row in range(y, y + h):
+        a = (row * width + x) * 3
+        b = ((row + dy) * width + x + dx) * 3
+        for i in range(0, w * 3, 3):
+            if max(abs(linux[a + i + c] - wine[b + i + c]) for c in range(3)) > tolerance:
+                count += 1
+    return count
+
+failed = False
+for line in open(sys.argv[3]):
+    name, x, y, w, h = line.split()
+    x, y, w, h = int(x), int(y), int(w), int(h)
+    fits = {(dx, dy): unlike(x, y, w, h, dx, dy)
+            for dx in range(-2, 3) for dy in range(-2, 3)
+            if 0 <= x + dx and x + dx + w <= width and 0 <= y + dy and y + dy + h <= height}
+    best = min(fits.values())
+    near = min(count for (dx, dy), count in fits.items() if abs(dx) <= 1 and abs(dy) <= 1)
+    place = min((abs(dx) + abs(dy), (dx, dy)) for (dx, dy), count in fits.items() if count == best)[1]
+    print(f"  {name} ({x}, {y}; {w}x{h}): fits best moved by {place}, "
+          f"{near} of {w * h} pixels unlike Linux")
+    failed |= near > best
+sys.exit(1 if failed else 0)
+PYTHON
+
+# Real input, through the X server (XTEST), as Wine takes it: a click also
+# gives the window the keyboard.
 click_at() { # <x> <y> in the window
     xdotool mousemove --window "$window" "$1" "$2" click 1
+    sleep 0.3
 }
 # The message box that opens next, its text copied with Ctrl+C, then closed.
 read_box() {
@@ -61,10 +90,11 @@ read_box() {
         || fail "no message box"
     sleep 1
     printf '' | xclip -selection clipboard
-    xdotool key --window "$box" ctrl+c
+    xdotool mousemove --window "$box" 10 10 click 1
+    xdotool key ctrl+c
     sleep 1
     xclip -o -selection clipboard | tr -d '\r'
-    xdotool key --window "$box" Return
+    xdotool key Return
     for _ in $(seq 50); do
         xdotool search --onlyvisible --name '^Il tuo velmora$' >/dev/null || return 0
         sleep 0.2
@@ -75,7 +105,7 @@ read_box() {
 read_field() { # <x> <y> of a point in it
     printf '' | xclip -selection clipboard
     click_at "$1" "$2"
-    xdotool key --window "$window" ctrl+a ctrl+c
+    xdotool key ctrl+a ctrl+c
     sleep 0.5
     xclip -o -selection clipboard
 }
@@ -92,8 +122,8 @@ echo "Results: $results"
 
 # A weight that is no number: the weight field (80, 120; 73x41).
 click_at 116 140
-xdotool key --window "$window" ctrl+a BackSpace
-xdotool type --window "$window" abc
+xdotool key ctrl+a BackSpace
+xdotool type abc
 click_at 564 272
 warning=$(read_box)
 echo "$warning" | grep -qF 'Il peso "abc" non è un numero.' \

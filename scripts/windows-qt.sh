@@ -76,4 +76,8 @@ if [ ! -e "$prefix/.complete" ]; then
     rm -rf "$work"
     touch "$prefix/.complete"
 fi
+# Qt's Italian texts, from Debian's package, where this Qt looks for them, as
+# the window's tests run against this Qt as it is.
+mkdir -p "$prefix/translations"
+cp -u /usr/share/qt6/translations/qtbase_it.qm "$prefix/translations/"
 echo "$prefix"
