@@ -8,7 +8,6 @@
 # is the folder of every user's own programs, which a first per-user install
 # makes and which stays, as on Windows, for others to use.
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 installer=$1
 version=$2
