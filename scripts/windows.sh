@@ -41,4 +41,4 @@ wineserver --kill || true
 "$repo_root/scripts/windows-check-window.sh" "$build/packing/velmora-$version-win64"
 "$repo_root/scripts/windows-check-installer.sh" \
     "$build/packages/velmora-$version-win64.exe" "$version"
-echo "Windows: $build/packages/velmora-$version-win64.exe and .zip, checked under Wine"
+echo "Windows: $build/packages/velmora-$version-win64.exe and .zip, checked under Wine in ${SECONDS} s"
