@@ -89,7 +89,6 @@ read_box() {
     box=$(timeout 20 xdotool search --sync --onlyvisible --name '^Il tuo velmora$' | head -n 1) \
         || fail "no message box"
     sleep 1
-    printf '' | xclip -selection clipboard
     xdotool mousemove --window "$box" 10 10 click 1
     xdotool key ctrl+c
     sleep 1
@@ -103,7 +102,6 @@ read_box() {
 }
 # The text of a field, selected and copied as a person would.
 read_field() { # <x> <y> of a point in it
-    printf '' | xclip -selection clipboard
     click_at "$1" "$2"
     xdotool key ctrl+a ctrl+c
     sleep 0.5
