@@ -13,16 +13,17 @@ cache="${XDG_CACHE_HOME:-$HOME/.cache}/velmora"
 mkdir -p "$cache/downloads"
 
 # Only what the program and its tests use. Debian's source leaves out the
-# Wintab headers, hence no tablet events. The program runs on the windows
-# platform plugin, so the Direct2D one is left out; that plugin does not build
-# without OpenGL in Qt 6.4.2, so OpenGL stays. Every third-party library is
-# Qt's bundled one, whatever MinGW libraries the machine has.
+# Wintab headers, hence no tablet events. The windows platform plugin does not
+# build without OpenGL in Qt 6.4.2, nor link without Direct2D (QtGui builds its
+# DirectWrite font database only with Direct2D), so both stay. Every
+# third-party library is Qt's bundled one, whatever MinGW libraries the
+# machine has.
 qt_options=(
     -DCMAKE_BUILD_TYPE=Release
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
     -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF
     -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
-    -DFEATURE_tabletevent=OFF -DFEATURE_direct2d=OFF
+    -DFEATURE_tabletevent=OFF
     -DFEATURE_zstd=OFF -DFEATURE_icu=OFF
     -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_freetype=OFF
     -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF
