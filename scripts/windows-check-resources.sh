@@ -36,6 +36,6 @@ for part in 'PerMonitorV2' 'true/pm' '{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}' 'a
     grep -qF "$part" <<<"$manifest" || fail "the manifest lacks $part"
 done
 
-x86_64-w64-mingw32-objdump -p "$exe" | grep -q '^Subsystem[[:space:]]*00000002' \
-    || fail "not a GUI program"
+headers=$(x86_64-w64-mingw32-objdump -p "$exe")
+grep -q '^Subsystem[[:space:]]*00000002' <<<"$headers" || fail "not a GUI program"
 echo "$exe: version $version, Italian; icon 16, 32, 48, 256; per-monitor DPI aware; GUI"

@@ -22,7 +22,7 @@ cmake --build --preset windows --parallel 2
 
 build=$(built_in windows .)
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
-"$repo_root/scripts/windows-check-resources.sh" "$build/window/velmora.exe" "$version"
+"$repo_root/scripts/windows-check-resources.sh" "$build/velmora.exe" "$version"
 "$repo_root/scripts/windows-package.sh" "$build" "$build/packages"
 
 work=$(mktemp -d)
