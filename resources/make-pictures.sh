@@ -4,7 +4,8 @@
 #   background.svg -> background.jpg (640x480), background@2x.jpg (1280x960)
 #   pencil.svg     -> pencil.gif (83x18), pencil@2x.gif (166x36)
 #   icon.svg       -> icon.ico (32x32, 16-colour palette),
-#                     icons/hicolor/<N>x<N>/apps/velmora.png, scalable copy
+#                     icons/hicolor/<N>x<N>/apps/velmora.png, scalable copy,
+#                     icon-windows.ico (16, 32, 48, 256 for velmora.exe)
 #
 # These files are the pictures of record. The build bakes them, with Qt's own
 # readers, into raw pixels and PNG that need no image plugin at run time (see
@@ -138,7 +139,35 @@ done
 mkdir -p icons/hicolor/scalable/apps
 cp icon.svg icons/hicolor/scalable/apps/velmora.svg
 
+# --- Windows icon ------------------------------------------------------------
+# velmora.exe's icon: the 32x32 of record as it is, beside the 16, 48 and 256
+# pixel icons of the hicolor set, kept as PNG inside the ICO as Windows allows.
+"$PYTHON" - icon.ico icon-windows.ico \
+    icons/hicolor/16x16/apps/velmora.png icons/hicolor/48x48/apps/velmora.png \
+    icons/hicolor/256x256/apps/velmora.png <<'EOF'
+import struct, sys
+
+record, dst, pngs = sys.argv[1], sys.argv[2], sys.argv[3:]
+ico = open(record, "rb").read()
+entry = ico[6:22]
+width, height, colours, _, planes, bpp, length, offset = struct.unpack("<BBBBHHII", entry)
+images = [((width, height, colours, planes, bpp), ico[offset:offset + length])]
+for png in pngs:
+    data = open(png, "rb").read()
+    w, h = struct.unpack(">II", data[16:24])
+    images.append(((w % 256, h % 256, 0, 1, 32), data))
+images.sort(key=lambda image: image[0][0] or 256)
+
+out = struct.pack("<HHH", 0, 1, len(images))
+offset = 6 + 16 * len(images)
+for (w, h, colours, planes, bpp), data in images:
+    out += struct.pack("<BBBBHHII", w, h, colours, 0, planes, bpp, len(data), offset)
+    offset += len(data)
+with open(dst, "wb") as f:
+    f.write(out + b"".join(data for _, data in images))
+EOF
+
 # --- check -------------------------------------------------------------------
 "$IDENTIFY" -format '%f %wx%h %[type] %b\n' \
-    background.jpg background@2x.jpg pencil.gif pencil@2x.gif icon.ico \
+    background.jpg background@2x.jpg pencil.gif pencil@2x.gif icon.ico icon-windows.ico \
     icons/hicolor/*/apps/velmora.png

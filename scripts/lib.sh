@@ -15,6 +15,18 @@ build_packages=(cmake make g++ qt6-base-dev qt6-base-dev-tools qt6-translations-
 test_packages=(desktop-file-utils appstream dpkg-dev file lintian weston cage qt6-wayland
                xvfb xdotool imagemagick dbus at-spi2-core python3-pyatspi)
 
+# What cross-building for Windows needs: MinGW-w64 with posix threads and its
+# resource compiler, the host's Qt tools, Debian's Qt source and what builds
+# Qt from it.
+windows_build_packages=(cmake ninja-build g++-mingw-w64-x86-64-posix mingw-w64-tools
+                        binutils-mingw-w64-x86-64 qt6-base-dev qt6-base-dev-tools
+                        qt6-translations-l10n fonts-liberation xz-utils dpkg-dev)
+
+# What packages and checks the Windows program: the installer maker, Wine and
+# a private X server with its tools, xclip to read what the program copies,
+# ImageMagick to compare screenshots.
+windows_test_packages=(nsis zip wine wine64 xvfb xdotool x11-utils xclip imagemagick)
+
 # Installs those of the given Debian packages that are missing; as root, or
 # through sudo. Lists are refreshed only when an install fails without them.
 ensure_packages() {

@@ -20,9 +20,16 @@ double value(const QString &text)
 {
     // strtod takes the blanks and the sign as they are; only the comma needs
     // mapping. Its own locale object keeps the program's locale out of it.
-    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t());
     const QByteArray decimal = text.toLatin1().replace(',', '.');
+#ifdef Q_OS_WIN
+    // Windows' C runtime has the same under its own names, so the reference is
+    // the runtime the program runs on.
+    static const _locale_t cLocale = _create_locale(LC_ALL, "C");
+    return _strtod_l(decimal.constData(), nullptr, cLocale);
+#else
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t());
     return strtod_l(decimal.constData(), nullptr, cLocale);
+#endif
 }
 
 bool sameValue(double a, double b)

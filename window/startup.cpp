@@ -3,6 +3,9 @@
 #include "window/accessibility.h"
 #include "window/form1.h"
 #include "window/italiantranslation.h"
+#ifdef Q_OS_WIN
+#include "window/bundledfonts.h"
+#endif
 
 #include <QApplication>
 
@@ -14,6 +17,9 @@ std::unique_ptr<Form1> startProgram(QApplication &application)
     QApplication::setDesktopFileName(QStringLiteral("org.example.velmora"));
     installItalianTranslation(application);
     installAccessibleInterfaces();
+#ifdef Q_OS_WIN
+    loadBundledFonts();
+#endif
 
     auto window = std::make_unique<Form1>();
     window->show();

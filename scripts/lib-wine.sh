@@ -1,0 +1,37 @@
+# Shared by the Windows scripts; source it after lib.sh, do not run it.
+
+# Starts Wine in a fresh private prefix under the folder $1, with its own
+# home, runtime folder and private X server (see start_xvfb), so nothing of
+# the user's (their ~/.wine, menus, desktop or session bus) is read or
+# touched. Call stop_wine, from a trap, to end it all.
+start_wine() {
+    local work=$1
+    mkdir -p "$work/home" "$work/runtime"
+    chmod 700 "$work/runtime"
+    export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime"
+    export XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
+    export XDG_CACHE_HOME="$work/home/.cache" DBUS_SESSION_BUS_ADDRESS=disabled:
+    export WINEPREFIX="$work/prefix" WINEARCH=win64 WINEDEBUG=-all
+    # No menu entries in the user's desktop, no offer to fetch Mono or Gecko.
+    export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
+    start_xvfb "$work" 1280x1024x24
+    wine_xvfb_pid=$xvfb_pid
+    wineboot --init >"$work/wineboot.log" 2>&1
+    wineserver --wait
+}
+
+stop_wine() {
+    if [ -n "${WINEPREFIX:-}" ] && [ -d "$WINEPREFIX" ]; then
+        wineserver --kill 2>/dev/null || true
+        wineserver --wait 2>/dev/null || true
+    fi
+    if [ -n "${wine_xvfb_pid:-}" ]; then
+        kill "$wine_xvfb_pid" 2>/dev/null || true
+        wait "$wine_xvfb_pid" 2>/dev/null || true
+    fi
+}
+
+# The Windows path of a file or folder here, as Wine sees it.
+windows_path_of() {
+    winepath --windows "$1" 2>/dev/null
+}
