@@ -15,6 +15,10 @@ build_packages=(cmake make g++ qt6-base-dev qt6-base-dev-tools qt6-translations-
 test_packages=(desktop-file-utils appstream dpkg-dev file lintian weston cage qt6-wayland
                xvfb xdotool imagemagick dbus at-spi2-core python3-pyatspi)
 
+# GNOME's and KDE's compositors, which the desktop test runs the window on
+# too; installed without what they recommend, which would be whole desktops.
+desktop_packages=(mutter kwin-wayland)
+
 # What cross-building for Windows needs: MinGW-w64 with posix threads and its
 # resource compiler, the host's Qt tools, Debian's Qt source and what builds
 # Qt from it.
@@ -29,8 +33,13 @@ windows_test_packages=(nsis zip wine wine64 xvfb xdotool x11-utils xclip imagema
 
 # Installs those of the given Debian packages that are missing; as root, or
 # through sudo. Lists are refreshed only when an install fails without them.
+# A first argument --no-install-recommends leaves out what they recommend.
 ensure_packages() {
-    local missing=() package
+    local missing=() package options=()
+    if [ "${1:-}" = --no-install-recommends ]; then
+        options=("$1")
+        shift
+    fi
     for package in "$@"; do
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \
             || missing+=("$package")
@@ -43,8 +52,8 @@ ensure_packages() {
     # --no-remove: rather fail than take away a package the person installed,
     # perhaps to settle a conflict.
     local apt=("${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600)
-    "${apt[@]}" install -y -q --no-remove "${missing[@]}" \
-        || { "${apt[@]}" update -q && "${apt[@]}" install -y -q --no-remove "${missing[@]}"; }
+    local install=(install -y -q --no-remove "${options[@]}" "${missing[@]}")
+    "${apt[@]}" "${install[@]}" || { "${apt[@]}" update -q && "${apt[@]}" "${install[@]}"; }
 }
 
 # Configures and builds the named CMake preset (CMakePresets.json) in its own

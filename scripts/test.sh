@@ -8,6 +8,7 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 ensure_packages "${build_packages[@]}" "${test_packages[@]}"
+ensure_packages --no-install-recommends "${desktop_packages[@]}"
 build_preset dev
 ctest --preset dev
 "$repo_root/scripts/sanitize.sh"
