@@ -84,6 +84,7 @@ start_x() {
 }
 
 screenshot=()
+version=
 case $desktop in
 weston | weston-kiosk)
     need weston weston-screenshooter
@@ -93,6 +94,8 @@ weston | weston-kiosk)
     printf '[shell]\nanimation=none\nclose-animation=none\nstartup-animation=none\nfocus-animation=none\n' \
         >"$work/weston.ini"
     # --debug lets weston-screenshooter take pictures of the screen.
+    # Its version tells which of its known faults the test expects.
+    version=$(weston --version | awk '{print $2}')
     start weston --backend=headless-backend.so --use-pixman --idle-time=0 --shell="$shell" \
         --socket="$socket" --debug --config="$work/weston.ini" --width=1280 --height=960
     screenshot=(weston-screenshooter)
@@ -145,7 +148,7 @@ frames=$(WAYLAND_DISPLAY=$socket WAYLAND_DEBUG=client timeout 2 weston-simple-sh
 
 status=0
 WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client \
-    DESKTOP=$desktop DESKTOP_PROTOCOL_LOG=$work/protocol.log \
+    DESKTOP=$desktop DESKTOP_VERSION=$version DESKTOP_PROTOCOL_LOG=$work/protocol.log \
     DESKTOP_SCREENSHOT="${screenshot[*]}" "$@" 2>"$work/protocol.log" || status=$?
 # What the command said besides the protocol.
 grep -v '^\[[0-9. ]*\] ' "$work/protocol.log" >&2 || true

@@ -249,7 +249,9 @@ void DesktopTest::boxOpensOverItsWindow()
     m_window->ShowMessage(ExpectedMessages::normal);
 
     // Fullscreen and back before this, as takesTheStateItIsGiven leaves it.
-    if (qEnvironmentVariable("DESKTOP") == u"weston")
+    // Seen on weston 10 (Debian 12), not on weston 14 (Debian 13).
+    const int westonMajor = qEnvironmentVariable("DESKTOP_VERSION").section(u'.', 0, 0).toInt();
+    if (qEnvironmentVariable("DESKTOP") == u"weston" && westonMajor < 14)
         QEXPECT_FAIL("",
                      "weston 10 keeps a window that has been fullscreen above the windows "
                      "it opens later: the box opens hidden under it",
