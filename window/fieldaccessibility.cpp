@@ -10,6 +10,8 @@
 #include <QStyle>
 #include <QTextBoundaryFinder>
 
+#include <optional>
+
 namespace {
 
 struct Span
@@ -20,32 +22,59 @@ struct Span
 
 // A field holds one line: one sentence, one paragraph. Characters and words
 // are found as Unicode finds them; the blanks between words make pieces of
-// their own.
-QList<Span> pieces(const QString &text, QAccessible::TextBoundaryType boundary)
+// their own. Calls visit(index, span) for each piece in order until it
+// returns false. (Walked afresh, kept in no growing list: the texts are a few
+// characters, and the program holds no unchecked memory moves.)
+template <typename Visit>
+void visitPieces(const QString &text, QAccessible::TextBoundaryType boundary, Visit visit)
 {
     const bool split =
         boundary == QAccessible::CharBoundary || boundary == QAccessible::WordBoundary;
-    if (!split || text.isEmpty())
-        return {Span{0, int(text.size())}};
+    if (!split || text.isEmpty()) {
+        visit(0, Span{0, int(text.size())});
+        return;
+    }
     QTextBoundaryFinder finder(boundary == QAccessible::CharBoundary ? QTextBoundaryFinder::Grapheme
                                                                      : QTextBoundaryFinder::Word,
                                text);
-    QList<Span> found;
+    qsizetype index = 0;
     for (int start = 0, end = finder.toNextBoundary(); end > 0;
-         start = end, end = finder.toNextBoundary())
-        found.append(Span{start, end});
-    return found;
+         start = end, end = finder.toNextBoundary()) {
+        if (!visit(index++, Span{start, end}))
+            return;
+    }
 }
 
-// The piece the offset stands in. At the end of the text there is no
-// character, but a word that ends there.
-qsizetype pieceAt(const QList<Span> &found, int offset, QAccessible::TextBoundaryType boundary)
+// The index of the piece the offset stands in. At the end of the text there
+// is no character, but a word that ends there.
+qsizetype pieceAt(const QString &text, int offset, QAccessible::TextBoundaryType boundary)
 {
-    for (qsizetype index = 0; index < found.size(); ++index) {
-        if (offset < found[index].end)
-            return index;
-    }
-    return boundary == QAccessible::CharBoundary ? found.size() : found.size() - 1;
+    qsizetype found = -1;
+    qsizetype count = 0;
+    visitPieces(text, boundary, [&](qsizetype index, Span span) {
+        ++count;
+        if (offset >= span.end)
+            return true;
+        found = index;
+        return false;
+    });
+    if (found >= 0)
+        return found;
+    return boundary == QAccessible::CharBoundary ? count : count - 1;
+}
+
+// The piece of that index, if the text has one.
+std::optional<Span> pieceNumber(const QString &text, QAccessible::TextBoundaryType boundary,
+                                qsizetype wanted)
+{
+    std::optional<Span> found;
+    visitPieces(text, boundary, [&](qsizetype index, Span span) {
+        if (index != wanted)
+            return true;
+        found = span;
+        return false;
+    });
+    return found;
 }
 
 class PlainFieldAccessible : public QAccessibleWidget,
@@ -111,22 +140,22 @@ public:
     QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int *startOffset,
                          int *endOffset) const override
     {
-        const QList<Span> found = pieces(field()->text(), boundary);
-        return piece(found, pieceAt(found, offset, boundary), startOffset, endOffset);
+        const QString whole = field()->text();
+        return piece(whole, boundary, pieceAt(whole, offset, boundary), startOffset, endOffset);
     }
 
     QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int *startOffset,
                              int *endOffset) const override
     {
-        const QList<Span> found = pieces(field()->text(), boundary);
-        return piece(found, pieceAt(found, offset, boundary) - 1, startOffset, endOffset);
+        const QString whole = field()->text();
+        return piece(whole, boundary, pieceAt(whole, offset, boundary) - 1, startOffset, endOffset);
     }
 
     QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int *startOffset,
                             int *endOffset) const override
     {
-        const QList<Span> found = pieces(field()->text(), boundary);
-        return piece(found, pieceAt(found, offset, boundary) + 1, startOffset, endOffset);
+        const QString whole = field()->text();
+        return piece(whole, boundary, pieceAt(whole, offset, boundary) + 1, startOffset, endOffset);
     }
 
     // The selection: a line edit has at most one.
@@ -200,11 +229,12 @@ public:
 private:
     QLineEdit *field() const { return static_cast<QLineEdit *>(widget()); }
 
-    QString piece(const QList<Span> &found, qsizetype index, int *startOffset, int *endOffset) const
+    QString piece(const QString &whole, QAccessible::TextBoundaryType boundary, qsizetype index,
+                  int *startOffset, int *endOffset) const
     {
         // Before the first piece or after the last there is nothing.
         const int edge = index < 0 ? 0 : characterCount();
-        const Span span = index >= 0 && index < found.size() ? found[index] : Span{edge, edge};
+        const Span span = pieceNumber(whole, boundary, index).value_or(Span{edge, edge});
         *startOffset = span.start;
         *endOffset = span.end;
         return text(span.start, span.end);
