@@ -111,6 +111,7 @@ cage)
 mutter)
     need mutter dbus-run-session weston-simple-shm
     start_x
+    version=$(mutter --version | awk 'NR == 1 {print $2}')
     MUTTER_DEBUG_DUMMY_MODE_SPECS=1280x960 start dbus-run-session -- \
         mutter --wayland --nested --no-x11 --wayland-display="$socket"
     ;;

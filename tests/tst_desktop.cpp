@@ -249,16 +249,17 @@ void DesktopTest::boxOpensOverItsWindow()
     m_window->ShowMessage(ExpectedMessages::normal);
 
     // Fullscreen and back before this, as takesTheStateItIsGiven leaves it.
-    // Seen on weston 10 (Debian 12), not on weston 14 (Debian 13).
-    const int westonMajor = qEnvironmentVariable("DESKTOP_VERSION").section(u'.', 0, 0).toInt();
-    if (qEnvironmentVariable("DESKTOP") == u"weston" && westonMajor < 14)
+    // The desktops' faults below were seen on Debian 12's weston 10 and mutter
+    // 43, not on Debian 13's weston 14 and mutter 48.
+    const int major = qEnvironmentVariable("DESKTOP_VERSION").section(u'.', 0, 0).toInt();
+    if (qEnvironmentVariable("DESKTOP") == u"weston" && major < 14)
         QEXPECT_FAIL("",
                      "weston 10 keeps a window that has been fullscreen above the windows "
                      "it opens later: the box opens hidden under it",
                      Abort);
     QVERIFY(box);
     qInfo() << "the window at" << *window << "its box at" << *box;
-    if (qEnvironmentVariable("DESKTOP") == u"mutter")
+    if (qEnvironmentVariable("DESKTOP") == u"mutter" && major < 48)
         QEXPECT_FAIL("",
                      "mutter 43 puts a box over its window only when told so through gtk_shell1, "
                      "which Qt 6.4 does not speak",
