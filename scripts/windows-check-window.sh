@@ -36,8 +36,9 @@ echo "The window: $(xdotool getwindowname "$window"), ${WIDTH}x${HEIGHT}"
 # The same layout as on Linux (docs/screenshot.png): each control of the
 # layout, cut from the Linux shot, is laid over the Wine shot at its place and
 # moved by up to 2 pixels each way; it must fit best within 1 pixel of its
-# place. Text is drawn by another font rasteriser and the Vista style draws
-# its own frames, hence the tolerance on colours.
+# place, and look like itself: at most half its pixels unlike Linux.
+# Text is drawn by another font rasteriser and the Vista style draws its own
+# frames, hence the tolerance on colours.
 import -window "$window" "$work/wine.png"
 [ -z "${VELMORA_WINE_SHOT:-}" ] || cp "$work/wine.png" "$VELMORA_WINE_SHOT"
 convert "$repo_root/docs/screenshot.png" -depth 8 "rgb:$work/linux.rgb"
@@ -74,6 +75,11 @@ for line in open(sys.argv[3]):
     print(f"  {name} ({x}, {y}; {w}x{h}): fits best moved by {place}, "
           f"{near} of {w * h} pixels unlike Linux")
     failed |= near > best
+    # Drawn wholly otherwise, as the Vista style's white button was, a
+    # control no longer looks as described.
+    if 2 * near > w * h:
+        print(f"  {name}: over half its pixels unlike Linux")
+        failed = True
 sys.exit(1 if failed else 0)
 PYTHON
 

@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -14,6 +15,7 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include <cmath>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -248,11 +250,15 @@ void TestForm1::combo1List()
     QCOMPARE(combo->currentIndex(), -1);
 
     // A chosen item shows whole in the narrow edit area, which keeps a
-    // margin of two pixels each side.
+    // margin of two pixels each side. Widths are the font's own, rounded up,
+    // as Linux lays text out: on Windows the offscreen platform's FreeType
+    // hints every letter to whole pixels, which no desktop draws.
     const QLineEdit *edit = combo->lineEdit();
+    QFont unhinted = edit->font();
+    unhinted.setHintingPreference(QFont::PreferNoHinting);
+    const QFontMetricsF metrics(unhinted);
     for (const QString &item : {combo->itemText(0), combo->itemText(1)})
-        QVERIFY2(edit->fontMetrics().horizontalAdvance(item) + 4 <= edit->width(),
-                 qPrintable(item));
+        QVERIFY2(std::ceil(metrics.horizontalAdvance(item)) + 4 <= edit->width(), qPrintable(item));
 }
 
 void TestForm1::qtSpeaksItalian()

@@ -4,6 +4,7 @@
 #include "window/failuremessage.h"
 #include "window/form1.h"
 
+#include <QAbstractAnimation>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -11,6 +12,8 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using namespace AssessmentOutcome;
@@ -162,9 +165,15 @@ private:
                     .arg(m_objectsBeforeRun);
     }
 
+    // The style's own fades (Windows' hover and focus transitions) come and
+    // go with time, not with a run, so they are not counted.
     qsizetype objectCount() const
     {
-        return m_form.findChildren<QObject *>().size() + QApplication::topLevelWidgets().size();
+        const QList<QObject *> children = m_form.findChildren<QObject *>();
+        const auto fades = std::count_if(children.cbegin(), children.cend(), [](QObject *child) {
+            return qobject_cast<QAbstractAnimation *>(child) != nullptr;
+        });
+        return children.size() - fades + QApplication::topLevelWidgets().size();
     }
 
     // Boxes answered outside a run.

@@ -1,5 +1,6 @@
 #include "window/picturebutton.h"
 
+#include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -12,7 +13,13 @@ constexpr int captionFlags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
 
 PictureButton::PictureButton(QWidget *parent)
     : QPushButton(parent)
-{}
+{
+    // The button wears its own colour, which Fusion paints from the palette;
+    // Windows' own style draws every button in the theme's colours instead.
+    QStyle *ownColours = QStyleFactory::create(QStringLiteral("Fusion"));
+    ownColours->setParent(this);
+    setStyle(ownColours);
+}
 
 void PictureButton::paintEvent(QPaintEvent *)
 {

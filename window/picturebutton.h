@@ -3,7 +3,8 @@
 #include <QPushButton>
 
 // A push button that shows its picture above its caption, the caption wrapped
-// over as many lines as it needs, both centred.
+// over as many lines as it needs, both centred, on its own background colour
+// on every desktop.
 class PictureButton : public QPushButton
 {
     Q_OBJECT
