@@ -121,6 +121,8 @@ kwin)
     # The installed program carries a file capability that containers refuse
     # to grant; a plain copy carries none.
     cp "$(command -v kwin_wayland)" "$work/kwin_wayland"
+    # kwin tells its version only on a display of its own; its package does too.
+    version=$(dpkg-query -W -f='${Version}' kwin-wayland 2>/dev/null | sed 's/^[0-9]*://' || true)
     start dbus-run-session -- "$work/kwin_wayland" --x11-display "$DISPLAY" --socket "$socket" \
         --width 1280 --height 960 --no-lockscreen
     ;;

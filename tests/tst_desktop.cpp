@@ -141,6 +141,13 @@ private:
     const bool m_wayland = QGuiApplication::platformName() == u"wayland";
     // A headless desktop has none: no window takes the keyboard there.
     bool m_keyboard = false;
+    // Where weston's kiosk shell has no seat, as on its headless backend, it
+    // maps a window that has a parent, such as a box, but never shows it: only
+    // a seat's activation raises it into view.
+    bool m_boxesUnseen = false;
+    static constexpr char boxesUnseen[] =
+        "weston's kiosk shell shows a box only as a seat activates it, and headless "
+        "it has no seat";
 };
 
 void DesktopTest::initTestCase()
@@ -150,6 +157,8 @@ void DesktopTest::initTestCase()
     QVERIFY(waitUntilSettled(m_window.get()));
     // Qt asks for the keyboard of a seat that has one.
     m_keyboard = !m_wayland || protocolLog().contains(".get_keyboard(");
+    m_boxesUnseen = qEnvironmentVariable("DESKTOP") == u"weston-kiosk" &&
+                    !protocolLog().contains("\"wl_seat\"");
 }
 
 void DesktopTest::cleanupTestCase()
@@ -257,6 +266,8 @@ void DesktopTest::boxOpensOverItsWindow()
                      "weston 10 keeps a window that has been fullscreen above the windows "
                      "it opens later: the box opens hidden under it",
                      Abort);
+    if (m_boxesUnseen)
+        QEXPECT_FAIL("", boxesUnseen, Abort);
     QVERIFY(box);
     qInfo() << "the window at" << *window << "its box at" << *box;
     if (qEnvironmentVariable("DESKTOP") == u"mutter" && major < 48)
@@ -287,6 +298,10 @@ void DesktopTest::boxesStayAnswerable()
     QVERIFY(waitUntilSettled(m_window.get()));
     if (state == Qt::WindowMinimized && !m_keyboard)
         QSKIP("This desktop has no keyboard: nothing can click the window a box blocks");
+    const int major = qEnvironmentVariable("DESKTOP_VERSION").section(u'.', 0, 0).toInt();
+    if (state == Qt::WindowMinimized && qEnvironmentVariable("DESKTOP") == u"kwin" && major >= 6)
+        QSKIP("kwin 6 minimizes the window with its box and lets no program bring them back: "
+              "the person does, from the task manager");
 
     control(u"Peso"_s)->setText(u"82"_s);
     const qsizetype toplevels = toplevelsAskedFor();
@@ -302,6 +317,8 @@ void DesktopTest::boxesStayAnswerable()
     });
     m_window->ShowMessage(ExpectedMessages::normal);
 
+    if (m_boxesUnseen)
+        QEXPECT_FAIL("", boxesUnseen, Continue);
     QVERIFY(answerable);
     QCOMPARE(answerer.texts(), QStringList{ExpectedMessages::normal});
     if (m_keyboard)

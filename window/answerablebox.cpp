@@ -1,5 +1,7 @@
 #include "window/answerablebox.h"
 
+#include "window/minimumsize.h"
+
 #include <QGuiApplication>
 #include <QWindow>
 
@@ -27,6 +29,8 @@ bool AnswerableBox::event(QEvent *event)
     // when it is given another size; this lets it grow, once each time.
     if (m_desktopDecides && maximumSize() != QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX))
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (m_desktopDecides && event->type() == QEvent::Resize)
+        restoreMinimumSize(this);
     return handled;
 }
 

@@ -7,6 +7,7 @@
 #include "window/apptitle.h"
 #include "window/failuremessage.h"
 #include "window/fieldaccessibility.h"
+#include "window/minimumsize.h"
 #include "window/pictures.h"
 #include "window/setupfont.h"
 
@@ -114,6 +115,12 @@ void Form1::paintEvent(QPaintEvent *)
     if (m_background.isNull() || m_background.devicePixelRatio() != ratio)
         m_background = backgroundPicture(ratio);
     QPainter(this).drawImage(0, 0, m_background);
+}
+
+void Form1::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    restoreMinimumSize(this);
 }
 
 void Form1::Combo1_Click()
