@@ -1,10 +1,15 @@
 #include "window/minimumsize.h"
 
+#include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
 
 void restoreMinimumSize(QWidget *window)
 {
+    // Elsewhere the window system itself may hold a window below its minimum,
+    // and a window growing back would fight it.
+    if (!QGuiApplication::platformName().startsWith(u"wayland"))
+        return;
     const QWindow *handle = window->windowHandle();
     if (!handle ||
         window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))
