@@ -115,3 +115,16 @@ stop_processes_of() {
     done
     [ ${#pids[@]} -eq 0 ] || kill "${pids[@]}" 2>/dev/null || true
 }
+
+# The first visible window whose title matches, within the given seconds.
+# xdotool ends with an X error when a window goes while it looks, so a failed
+# look is only tried again.
+find_window() { # <title pattern> <seconds>
+    local found
+    for _ in $(seq $(($2 * 5 + 1))); do
+        found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
+        [ -z "$found" ] || { echo "$found"; return 0; }
+        sleep 0.2
+    done
+    return 1
+}

@@ -8,6 +8,7 @@
 # is the folder of every user's own programs, which a first per-user install
 # makes and which stays, as on Windows, for others to use.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 installer=$1
 version=$2
@@ -44,7 +45,7 @@ check() {
 
     (cd "$folder" && exec wine ./velmora.exe) >"$work/velmora.log" 2>&1 &
     local program=$!
-    timeout 60 xdotool search --sync --onlyvisible --name '^Il tuo velmora - ' >/dev/null \
+    find_window '^Il tuo velmora - ' 60 >/dev/null \
         || fail "$mode: the installed program shows no window"
     echo "$mode: the installed program opens its window"
     wineserver --kill

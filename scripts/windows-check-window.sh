@@ -25,8 +25,7 @@ fail() {
 
 (cd "$folder" && exec wine ./velmora.exe) >"$work/velmora.log" 2>&1 &
 program=$!
-window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Il tuo velmora - ' | head -n 1) \
-    || fail "no window within 60 s"
+window=$(find_window '^Il tuo velmora - ' 60) || fail "no window within 60 s"
 # Time to paint once.
 sleep 2
 eval "$(xdotool getwindowgeometry --shell "$window")"
@@ -92,16 +91,18 @@ click_at() { # <x> <y> in the window
 # The message box that opens next, its text copied with Ctrl+C, then closed.
 read_box() {
     local box
-    box=$(timeout 20 xdotool search --sync --onlyvisible --name '^Il tuo velmora$' | head -n 1) \
-        || fail "no message box"
+    box=$(find_window '^Il tuo velmora$' 20) || fail "no message box"
     sleep 1
     xdotool mousemove --window "$box" 10 10 click 1
     xdotool key ctrl+c
     sleep 1
     xclip -o -selection clipboard | tr -d '\r'
     xdotool key Return
+    # Closed once two looks in a row find no box.
+    local missed=0
     for _ in $(seq 50); do
-        xdotool search --onlyvisible --name '^Il tuo velmora$' >/dev/null || return 0
+        if find_window '^Il tuo velmora$' 0 >/dev/null; then missed=0; else missed=$((missed + 1)); fi
+        [ "$missed" -lt 2 ] || return 0
         sleep 0.2
     done
     fail "the message box does not close"
