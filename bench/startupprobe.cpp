@@ -1,5 +1,6 @@
 #include "firstframe.h"
 
+#include "window/fontsahead.h"
 #include "window/form1.h"
 #include "window/startup.h"
 
@@ -10,7 +11,9 @@ int main(int argc, char *argv[])
 {
     QElapsedTimer sinceMain;
     sinceMain.start();
+    const auto fontSetupRead = readFontSetupAhead();
     QApplication application(argc, argv);
+    fontSetupRead.wait();
     FirstFrame firstFrame(sinceMain);
     const auto window = startProgram(application);
     return QApplication::exec();

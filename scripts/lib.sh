@@ -4,8 +4,8 @@ repo_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 # What building and running the program needs on Debian 12; qt6-wayland lets
 # it run as a native client of a Wayland session.
-build_packages=(cmake make g++ qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
-                fonts-liberation qt6-wayland)
+build_packages=(cmake make g++ qt6-base-dev qt6-base-dev-tools libfontconfig-dev
+                qt6-translations-l10n fonts-liberation qt6-wayland)
 
 # What the tests need beyond that: the validators of the desktop entry and
 # the AppStream metainfo, what builds and checks the Debian package, the

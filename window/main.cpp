@@ -1,3 +1,4 @@
+#include "window/fontsahead.h"
 #include "window/form1.h"
 #include "window/startup.h"
 
@@ -5,7 +6,9 @@
 
 int main(int argc, char *argv[])
 {
+    const auto fontSetupRead = readFontSetupAhead();
     QApplication application(argc, argv);
+    fontSetupRead.wait();
     const auto window = startProgram(application);
     return QApplication::exec();
 }
