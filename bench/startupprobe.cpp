@@ -11,9 +11,9 @@ int main(int argc, char *argv[])
 {
     QElapsedTimer sinceMain;
     sinceMain.start();
-    const auto fontSetupRead = readFontSetupAhead();
+    FontSetupReadAhead fontSetup;
     QApplication application(argc, argv);
-    fontSetupRead.wait();
+    fontSetup.wait();
     FirstFrame firstFrame(sinceMain);
     const auto window = startProgram(application);
     return QApplication::exec();

@@ -2,16 +2,24 @@
 
 #ifdef VELMORA_FONTCONFIG
 #include <fontconfig/fontconfig.h>
+
+#include <system_error>
 #endif
 
-std::future<void> readFontSetupAhead()
+FontSetupReadAhead::FontSetupReadAhead()
 {
-    // Either policy: should no thread be had, wait() reads it instead.
-    constexpr auto onAThreadIfPossible = std::launch::async | std::launch::deferred;
 #ifdef VELMORA_FONTCONFIG
     // FcInit() loads the configuration Qt later asks FcInit() for.
-    return std::async(onAThreadIfPossible, [] { FcInit(); });
-#else
-    return std::async(onAThreadIfPossible, [] {});
+    try {
+        m_reader = std::jthread(FcInit);
+    } catch (const std::system_error &) {
+        // No second thread to be had: Qt reads it when it needs it.
+    }
 #endif
+}
+
+void FontSetupReadAhead::wait()
+{
+    if (m_reader.joinable())
+        m_reader.join();
 }

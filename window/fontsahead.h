@@ -1,9 +1,9 @@
 #pragma once
 
-#include <future>
+#include <thread>
 
-// Starts reading the system's font setup on a second thread; the future is
-// ready once it is read.
+// Reads the system's font setup on a second thread, from its making until
+// wait() returns.
 //
 // Qt reads fontconfig's configuration and the cache of every installed font
 // the first time it lays out a text, after it has connected to the display.
@@ -12,4 +12,13 @@
 // for it before making the first widget, or Qt reads it a second time
 // alongside. Where Qt's fonts do not come from fontconfig (Windows), there is
 // nothing to read.
-std::future<void> readFontSetupAhead();
+class FontSetupReadAhead
+{
+public:
+    FontSetupReadAhead();
+
+    void wait();
+
+private:
+    std::jthread m_reader;
+};

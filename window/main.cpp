@@ -6,9 +6,9 @@
 
 int main(int argc, char *argv[])
 {
-    const auto fontSetupRead = readFontSetupAhead();
+    FontSetupReadAhead fontSetup;
     QApplication application(argc, argv);
-    fontSetupRead.wait();
+    fontSetup.wait();
     const auto window = startProgram(application);
     return QApplication::exec();
 }
