@@ -1,6 +1,6 @@
 #include "firstframe.h"
 
-#include "window/fontsahead.h"
+#include "window/mends/fontsetupreadahead.h"
 #include "window/form1.h"
 #include "window/startup.h"
 

@@ -1,6 +1,6 @@
 # Cross-builds for 64-bit Windows with Debian's MinGW-w64 (posix threads, which
 # Qt's std::thread use needs). Qt for Windows, when built, lies in the folder
-# named by the environment variable VELMORA_WINDOWS_QT (scripts/windows.sh).
+# named by the environment variable VELMORA_WINDOWS_QT (scripts/windows/build.sh).
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 

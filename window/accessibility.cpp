@@ -1,6 +1,6 @@
 #include "window/accessibility.h"
 
-#include "window/fieldaccessibility.h"
+#include "window/mends/fieldaccessibility.h"
 
 #include <QAccessibleWidget>
 #include <QWidget>

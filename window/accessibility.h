@@ -1,7 +1,7 @@
 #pragma once
 
 // What screen readers get beyond Qt's own accessibility interfaces: the
-// mended line edits of fieldaccessibility.h, and a top-level plain widget
+// mended line edits of mends/fieldaccessibility.h, and a top-level plain widget
 // exposed as a window, a frame to AT-SPI, rather than a filler. The factory
 // serves the whole application, and widgets whose interface was asked for
 // before it was installed keep Qt's; so the start-up installs it, before any

@@ -3,13 +3,13 @@
 
 #include "assessment/assessment.h"
 #include "platform/evaluationfailure.h"
-#include "window/answerablebox.h"
+#include "window/mends/answerablebox.h"
 #include "window/apptitle.h"
 #include "window/failuremessage.h"
-#include "window/fieldaccessibility.h"
-#include "window/minimumsize.h"
+#include "window/mends/fieldaccessibility.h"
+#include "window/mends/minimumsize.h"
 #include "window/pictures.h"
-#include "window/setupfont.h"
+#include "window/mends/applicationfontwhilebuilding.h"
 
 #include <QLineEdit>
 #include <QMessageBox>

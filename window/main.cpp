@@ -1,4 +1,4 @@
-#include "window/fontsahead.h"
+#include "window/mends/fontsetupreadahead.h"
 #include "window/form1.h"
 #include "window/startup.h"
 

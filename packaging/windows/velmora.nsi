@@ -1,4 +1,4 @@
-; The Windows installer of velmora. scripts/windows-package.sh makes it with
+; The Windows installer of velmora. scripts/windows/package.sh makes it with
 ; makensis, defining VERSION, ICON, SIZE_KB (of the installed files),
 ; FILE_LISTS (the folder of install-files.nsh and uninstall-files.nsh, which
 ; list those files) and OUTFILE.

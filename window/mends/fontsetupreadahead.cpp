@@ -1,4 +1,4 @@
-#include "window/fontsahead.h"
+#include "window/mends/fontsetupreadahead.h"
 
 #ifdef VELMORA_FONTCONFIG
 #include <fontconfig/fontconfig.h>

@@ -1,6 +1,6 @@
-#include "window/answerablebox.h"
+#include "window/mends/answerablebox.h"
 
-#include "window/minimumsize.h"
+#include "window/mends/minimumsize.h"
 
 #include <QGuiApplication>
 #include <QWindow>

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Runs velmora.exe, from the folder given, under Wine as a person would, in
-# the Wine that scripts/windows.sh started (lib-wine.sh): the window shows with
+# the Wine that scripts/windows/build.sh started (scripts/windows/lib-wine.sh): the window shows with
 # its title and size and looks as on Linux (docs/screenshot.png, taken there);
 # the button gives the advice and the results for the window's own values; a
 # weight that is no number gives the warning. Messages are read as a person
 # can take them: Ctrl+C on a box, which Qt offers on Windows, copies its text.
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
 
 folder=$1
 work=$(mktemp -d)

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Runs the installer given silently (/S) under the Wine that scripts/windows.sh
-# started (lib-wine.sh), once for all users and once for the current user:
+# Runs the installer given silently (/S) under the Wine that scripts/windows/build.sh
+# started (scripts/windows/lib-wine.sh), once for all users and once for the current user:
 # the files, the Start menu entry and the Apps & features entry are there, the
 # installed program opens its window, and the uninstaller takes away all of
 # it. NSIS's uninstaller runs from a copy in the temporary folder, which
@@ -8,7 +8,7 @@
 # is the folder of every user's own programs, which a first per-user install
 # makes and which stays, as on Windows, for others to use.
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
 
 installer=$1
 version=$2

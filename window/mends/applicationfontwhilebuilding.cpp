@@ -1,4 +1,4 @@
-#include "window/setupfont.h"
+#include "window/mends/applicationfontwhilebuilding.h"
 
 #include <QApplication>
 

@@ -1,4 +1,4 @@
-#include "window/minimumsize.h"
+#include "window/mends/minimumsize.h"
 
 #include <QGuiApplication>
 #include <QWidget>

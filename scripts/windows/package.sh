@@ -3,7 +3,7 @@
 # installed files as velmora-<version>-win64.zip and, with NSIS, the installer
 # velmora-<version>-win64.exe, both into the given output folder.
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
 
 build=$(realpath "$1")
 mkdir -p "$2"

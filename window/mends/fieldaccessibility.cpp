@@ -1,4 +1,4 @@
-#include "window/fieldaccessibility.h"
+#include "window/mends/fieldaccessibility.h"
 
 #include <QLineEdit>
 #include <QtGlobal>

@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# Builds Qt for Windows with MinGW-w64 from Debian's qt6-base source package,
+# the very version of the host's own Qt tools, with Debian's patches applied,
+# once: the result is kept outside the clone, in a folder named after that
+# version and a hash of the options and compiler, which later runs reuse.
+# Prints that folder on its last line.
+#
+# The source comes through an apt setup of its own, kept in the cache (its
+# sources list, lists and downloads), so the machine's apt configuration is
+# only read, never written. Beside Qt the folder keeps, in source/, what a
+# person receiving its DLLs is owed: the source package's name and version,
+# the patches applied, the options, Qt's build summary, its licences and the
+# attribution records of the third-party code inside it.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
+
+ensure_packages "${windows_build_packages[@]}"
+
+cache="${XDG_CACHE_HOME:-$HOME/.cache}/velmora"
+downloads="$cache/downloads"
+mkdir -p "$downloads"
+
+# Only what the program ships (Core, Gui, Widgets, the windows platform plugin,
+# the Vista style) and what its tests load under Wine (Test, the offscreen
+# platform, the JPEG, GIF and ICO readers). The windows platform plugin does
+# not build without OpenGL in Qt 6.4, nor link without Direct2D (Gui's
+# DirectWrite font database needs it), but Direct2D 1.1, which only the
+# direct2d platform plugin uses, is left out. Debian's source leaves out the
+# Wintab headers, hence no tablet events. Every third-party library is Qt's
+# bundled one, whatever MinGW libraries the machine has.
+qt_options=(
+    -DCMAKE_BUILD_TYPE=Release
+    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
+    -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF
+    -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
+    -DFEATURE_tabletevent=OFF -DFEATURE_direct2d1_1=OFF -DFEATURE_vulkan=OFF
+    -DFEATURE_androiddeployqt=OFF
+    -DFEATURE_zstd=OFF -DFEATURE_icu=OFF
+    -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_freetype=OFF
+    -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF
+    -DFEATURE_system_doubleconversion=OFF
+)
+
+# The host's moc, uic and rcc must fit the headers, so the source is the
+# version of the host's Qt tools, from the suite this machine runs.
+source_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev-tools)
+dsc="$downloads/qt6-base_${source_version#*:}.dsc"
+
+fetch_qt_source() {
+    local apt_dir="$cache/apt" suite
+    suite=$(. /etc/os-release && echo "$VERSION_CODENAME")
+    mkdir -p "$apt_dir/lists/partial" "$apt_dir/archives/partial"
+    printf 'deb-src http://deb.debian.org/debian %s main\n' "$suite" "$suite-updates" \
+        >"$apt_dir/sources.list"
+    printf 'deb-src http://deb.debian.org/debian-security %s-security main\n' "$suite" \
+        >>"$apt_dir/sources.list"
+    local apt=(apt-get -q -o Dir::Etc::SourceList="$apt_dir/sources.list"
+               -o Dir::Etc::SourceParts=/dev/null -o Dir::State::Lists="$apt_dir/lists"
+               -o Dir::Cache="$apt_dir" -o Dir::Cache::Archives="$apt_dir/archives"
+               -o Debug::NoLocking=1 -o APT::Sandbox::User="$(id -un)")
+    "${apt[@]}" update >&2
+    (cd "$downloads" && "${apt[@]}" source --download-only "qt6-base=$source_version") >&2
+}
+
+[ -e "$dsc" ] || fetch_qt_source
+compiler=$(x86_64-w64-mingw32-g++-posix --version | head -n 1)
+hash=$(printf '%s\n' "${qt_options[@]}" "$compiler" | sha256sum | cut -c1-12)
+prefix="$cache/qt-${source_version#*:}-mingw-$hash"
+
+# What the DLLs' recipients are owed, copied out of the unpacked source $1.
+keep_source_record() {
+    local src=$1 record="$prefix/source"
+    mkdir -p "$record"
+    cp "$dsc" "$record/"
+    cp "$src/debian/copyright" "$record/debian-copyright"
+    grep -v '^#' "$src/debian/patches/series" | sed '/^[[:space:]]*$/d' >"$record/patches"
+    printf '%s\n' "${qt_options[@]}" >"$record/options"
+    echo "$compiler" >"$record/compiler"
+    cp -r "$src/LICENSES" "$record/"
+    mkdir -p "$record/attribution"
+    # Every attribution record, and every licence file its paths may name.
+    (cd "$src" && find src cmake util \( -name qt_attribution.json -o -iname '*licen[cs]e*' \
+        -o -name 'COPYING*' \) -type f -not -path '*/tests/*' -exec cp --parents {} "$record/attribution/" \;)
+}
+
+if [ ! -e "$prefix/.complete" ]; then
+    echo "Building Qt $source_version for Windows into $prefix" >&2
+    work="$cache/build-qt-$hash"
+    rm -rf "$work" "$prefix"
+    mkdir -p "$work" "$prefix"
+    # dpkg-source applies Debian's patches and names each in the log.
+    dpkg-source -x "$dsc" "$work/src" >&2
+    # Qt's installed files name the toolchain they were built with: a copy of
+    # their own keeps them working whatever becomes of this clone.
+    cp "$repo_root/cmake/mingw-w64-x86_64.cmake" "$prefix/"
+    nice -n 10 cmake -G Ninja -S "$work/src" -B "$work/build" \
+        -DCMAKE_TOOLCHAIN_FILE="$prefix/mingw-w64-x86_64.cmake" \
+        -DCMAKE_INSTALL_PREFIX="$prefix" \
+        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+        "${qt_options[@]}" >&2
+    nice -n 10 cmake --build "$work/build" --parallel "$(nproc)" >&2
+    cmake --install "$work/build" >&2
+    keep_source_record "$work/src"
+    cp "$work/build/config.summary" "$prefix/source/"
+    rm -rf "$work"
+    touch "$prefix/.complete"
+fi
+# Qt's Italian texts, from Debian's package, where this Qt looks for them, as
+# the window's tests run against this Qt as it is.
+mkdir -p "$prefix/translations"
+cp -u /usr/share/qt6/translations/qtbase_it.qm "$prefix/translations/"
+echo "$prefix"
