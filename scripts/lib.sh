@@ -128,3 +128,27 @@ find_window() { # <title pattern> <seconds>
     done
     return 1
 }
+
+# The run's summary. The script that begins a run calls summary_begin, each
+# check records how it ended with summary_record, and the first script's
+# summary_end prints them all as the run ends; scripts run inside it add to
+# the same list. A check run on its own records nothing.
+summary_begin() {
+    [ -z "${VELMORA_SUMMARY:-}" ] || return 0
+    VELMORA_SUMMARY=$(mktemp)
+    export VELMORA_SUMMARY
+    summary_owner=$$
+}
+
+summary_record() { # <check> <passed|failed|skipped> [why]
+    [ -n "${VELMORA_SUMMARY:-}" ] || return 0
+    printf '%s\t%s\t%s\n' "$1" "$2" "${3:-}" >>"$VELMORA_SUMMARY"
+}
+
+summary_end() {
+    [ "${summary_owner:-}" = $$ ] || return 0
+    echo
+    echo "Summary of the run:"
+    awk -F '\t' '{ printf "  %-34s %-8s %s\n", $1, $2, $3 }' "$VELMORA_SUMMARY"
+    rm -f "$VELMORA_SUMMARY"
+}
