@@ -291,7 +291,7 @@ void AccessibilityTest::messageBoxesAreReadInFull()
     m_window->findChild<QLineEdit *>(QStringLiteral("Peso"))->setText(weight);
     m_window->findChild<QLineEdit *>(QStringLiteral("altezza"))->setText(height);
     QList<HeardMessageBox> heard;
-    const ModalAnswerer answerer([&heard](QMessageBox *box) { heard << hear(box); });
+    ModalAnswerer answerer([&heard](QMessageBox *box) { heard << hear(box); });
     m_window->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
 
     QVERIFY(!heard.isEmpty());
