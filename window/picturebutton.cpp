@@ -16,9 +16,12 @@ PictureButton::PictureButton(QWidget *parent)
 {
     // The button wears its own colour, which Fusion paints from the palette;
     // Windows' own style draws every button in the theme's colours instead.
-    QStyle *ownColours = QStyleFactory::create(QStringLiteral("Fusion"));
-    ownColours->setParent(this);
-    setStyle(ownColours);
+    // A Qt built without Fusion has none to give: the button keeps the
+    // application's style.
+    if (QStyle *ownColours = QStyleFactory::create(QStringLiteral("Fusion"))) {
+        ownColours->setParent(this);
+        setStyle(ownColours);
+    }
 }
 
 void PictureButton::paintEvent(QPaintEvent *)
