@@ -11,10 +11,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -52,6 +54,37 @@ Qt::Alignment alignmentOf(const QWidget *widget)
 
 const QColor noColour;
 
+// What the box paints, against a label that shows the expected words as plain
+// text in the box's own font, colours, size and alignment.
+QString paintsPlainly(const QMessageBox *box, const QString &expected)
+{
+    const QList<QLabel *> labels = box->findChildren<QLabel *>();
+    const auto shown = std::find_if(labels.cbegin(), labels.cend(), [box](const QLabel *candidate) {
+        return candidate->isVisible() && candidate->text() == box->text();
+    });
+    if (shown == labels.cend())
+        return u"no label shows the box's text"_s;
+    QLabel *label = *shown;
+    QLabel plain;
+    plain.setTextFormat(Qt::PlainText);
+    plain.setText(expected);
+    plain.setFont(label->font());
+    plain.setPalette(label->palette());
+    plain.setAlignment(label->alignment());
+    plain.setWordWrap(label->wordWrap());
+    plain.setMargin(label->margin());
+    plain.setIndent(label->indent());
+    plain.setContentsMargins(label->contentsMargins());
+    plain.setTextInteractionFlags(label->textInteractionFlags());
+    plain.resize(label->size());
+    const auto pixels = [](QWidget *widget) {
+        return widget->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
+    if (pixels(label) != pixels(&plain))
+        return u"the box paints other pixels than a plain label of %1"_s.arg(expected);
+    return {};
+}
+
 } // namespace
 
 class TestForm1 : public QObject
@@ -79,6 +112,8 @@ private slots:
     void pressingTheButton_data();
     void pressingTheButton();
     void badWeightIsReportedAndKept();
+    void typedTextIsShownAsTyped_data();
+    void typedTextIsShownAsTyped();
 
 private:
     template <typename T = QWidget> T *control(const QString &name) const
@@ -439,6 +474,41 @@ void TestForm1::badWeightIsReportedAndKept()
     type(u"Peso"_s, u"60"_s);
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(index->text(), u"20"_s);
+}
+
+void TestForm1::typedTextIsShownAsTyped_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("warning");
+
+    const QList<std::pair<QString, QString>> fields{{u"Peso"_s, u"Il peso"_s},
+                                                    {u"altezza"_s, u"L'altezza"_s}};
+    for (const auto &[field, noun] : fields) {
+        for (const QString &typed :
+             {u"<b>"_s, u"<i>"_s, u"<u>"_s, u"<s>"_s, u"&lt"_s, u"&am"_s, u"<p>"_s}) {
+            QTest::addRow("%s %s", qPrintable(field), qPrintable(typed))
+                << field << typed << u"%1 \"%2\" non è un numero."_s.arg(noun, typed);
+        }
+    }
+}
+
+void TestForm1::typedTextIsShownAsTyped()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, warning);
+
+    type(u"Peso"_s, u"80"_s);
+    type(u"altezza"_s, u"180"_s);
+    type(field, typed);
+    QCOMPARE(control<QLineEdit>(field)->text(), typed);
+    QString painted;
+    ModalAnswerer answerer([&](QMessageBox *box) { painted = paintsPlainly(box, warning); });
+    QTest::mouseClick(control(u"Command1"_s), Qt::LeftButton);
+
+    QCOMPARE(answerer.texts(), QStringList{warning});
+    QVERIFY2(painted.isEmpty(), qPrintable(painted));
 }
 
 QTEST_MAIN(TestForm1)

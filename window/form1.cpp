@@ -3,13 +3,13 @@
 
 #include "assessment/assessment.h"
 #include "platform/evaluationfailure.h"
-#include "window/mends/answerablebox.h"
 #include "window/apptitle.h"
 #include "window/failuremessage.h"
+#include "window/mends/answerablebox.h"
+#include "window/mends/applicationfontwhilebuilding.h"
 #include "window/mends/fieldaccessibility.h"
 #include "window/mends/minimumsize.h"
 #include "window/pictures.h"
-#include "window/mends/applicationfontwhilebuilding.h"
 
 #include <QLineEdit>
 #include <QMessageBox>
@@ -99,6 +99,9 @@ QString Form1::resultsSpoken() const
 void Form1::showModal(QMessageBox::Icon icon, const QString &text, const QString &description)
 {
     AnswerableBox box(icon, applicationTitle(), text, this);
+    // A warning quotes what the person typed, which is shown as typed: left
+    // to guess, the box would take "<b>" for markup.
+    box.setTextFormat(Qt::PlainText);
     box.setAccessibleDescription(description);
     box.exec();
     // Give the keyboard back to this window, which a window manager would do
