@@ -24,12 +24,19 @@ QStringList advice(const QStringList &messages)
     return shown;
 }
 
+bool focusIs(const Run &run, Focus expected)
+{
+    const bool alike =
+        run.focusStartedInWeight && run.focus != Focus::Elsewhere && expected != Focus::Elsewhere;
+    return alike || run.focus == expected;
+}
+
 QString completedProblem(const Run &run)
 {
     const QStringList shown = advice(run.messages);
     if (shown.size() != 1 || run.messages.last() != shown.first())
         return u"%1 advice messages, not one at the end"_s.arg(shown.size());
-    if (!run.after.weight.isEmpty() || run.focus != Focus::Weight)
+    if (!run.after.weight.isEmpty() || !focusIs(run, Focus::Weight))
         return u"Peso is not empty and focused"_s;
     for (const Field field : {Field::broca, Field::lorenz, Field::imc}) {
         if (!isWholeNumber(run.after.text(field)))
@@ -45,7 +52,7 @@ QString stoppedProblem(const Run &run, Field failing, bool inputMissing)
     if (run.after.weight.isEmpty())
         return u"a stopped run emptied Peso"_s;
     // Only the input steps move the focus in a stopped run.
-    if (run.focus != (inputMissing ? Focus::Weight : Focus::Unmoved))
+    if (!focusIs(run, inputMissing ? Focus::Weight : Focus::Unmoved))
         return u"the focus moved in a stopped run"_s;
     if (run.after.index != run.before.index)
         return u"imc changed in a stopped run"_s;

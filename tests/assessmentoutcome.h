@@ -41,6 +41,9 @@ struct Run
     std::optional<Field> stoppedOn;
     QString stoppedText;
     Focus focus = Focus::Unmoved;
+    // Whether the focus was in Peso as the run began (Enter there presses the
+    // button): then moving it to Peso and leaving it alone look the same.
+    bool focusStartedInWeight = false;
 };
 
 // What the run broke of the rules, or nothing:

@@ -112,6 +112,9 @@ private slots:
     void pressingTheButton_data();
     void pressingTheButton();
     void badWeightIsReportedAndKept();
+    void enterInAnInputPressesTheButton_data();
+    void enterInAnInputPressesTheButton();
+    void enterInTheOpenListPicksItsItem();
     void typedTextIsShownAsTyped_data();
     void typedTextIsShownAsTyped();
 
@@ -351,6 +354,8 @@ void TestForm1::typingIntoTheSelectorChangesNothing()
     combo->setFocus();
     combo->lineEdit()->selectAll();
     QTest::keyClicks(combo, u"Femmina"_s);
+    // Enter assesses too (enterInAnInputPressesTheButton).
+    ModalAnswerer answerer;
     QTest::keyClick(combo, leave);
 
     QCOMPARE(sex->text(), u"Maschio"_s);
@@ -474,6 +479,56 @@ void TestForm1::badWeightIsReportedAndKept()
     type(u"Peso"_s, u"60"_s);
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(index->text(), u"20"_s);
+}
+
+void TestForm1::enterInAnInputPressesTheButton_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<Qt::Key>("key");
+
+    for (const QString &input : {u"Peso"_s, u"altezza"_s, u"Combo1"_s}) {
+        QTest::addRow("Return in %s", qPrintable(input)) << input << Qt::Key_Return;
+        QTest::addRow("the keypad's Enter in %s", qPrintable(input)) << input << Qt::Key_Enter;
+    }
+}
+
+void TestForm1::enterInAnInputPressesTheButton()
+{
+    QFETCH(QString, input);
+    QFETCH(Qt::Key, key);
+
+    type(u"Peso"_s, u"80"_s);
+    type(u"altezza"_s, u"180"_s);
+    control(input)->setFocus(Qt::TabFocusReason);
+    ModalAnswerer answerer;
+    QTest::keyClick(m_form->windowHandle(), key);
+
+    // One run, as one click gives.
+    QCOMPARE(answerer.texts(), QStringList{ExpectedMessages::normal});
+    QCOMPARE((QStringList{control<QLineEdit>(u"broca"_s)->text(),
+                          control<QLineEdit>(u"lorenz"_s)->text(),
+                          control<QLineEdit>(u"imc"_s)->text()}),
+             (QStringList{u"80"_s, u"72"_s, u"24"_s}));
+    QCOMPARE(control<QLineEdit>(u"Peso"_s)->text(), QString());
+    QTRY_COMPARE(QApplication::focusWidget(), control(u"Peso"_s));
+    QVERIFY2(answerer.problem().isEmpty(), qPrintable(answerer.problem()));
+}
+
+void TestForm1::enterInTheOpenListPicksItsItem()
+{
+    auto *combo = control<QComboBox>(u"Combo1"_s);
+    combo->setFocus(Qt::TabFocusReason);
+    ModalAnswerer answerer;
+    QTest::keyClick(m_form->windowHandle(), Qt::Key_F4);
+    QTRY_VERIFY(combo->view()->isVisible());
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Down);
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Return);
+
+    QTRY_VERIFY(!combo->view()->isVisible());
+    QCOMPARE(control<QLineEdit>(u"scelta"_s)->text(), combo->currentText());
+    QVERIFY(!combo->currentText().isEmpty());
+    QCOMPARE(answerer.texts(), QStringList());
+    QCOMPARE(control<QLineEdit>(u"imc"_s)->text(), QString());
 }
 
 void TestForm1::typedTextIsShownAsTyped_data()

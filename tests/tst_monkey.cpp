@@ -91,6 +91,7 @@ public:
         QObject::connect(m_button, &QPushButton::pressed, [this] {
             m_runProblem += strayBoxProblem();
             m_beforeRun = fields();
+            m_focusBeforeRun = QApplication::focusWidget();
             m_objectsBeforeRun = objectCount();
         });
         QObject::connect(m_button, &QPushButton::clicked, [this] { checkRun(); });
@@ -347,9 +348,10 @@ private:
             run.stoppedText = before.text(*run.stoppedOn);
         }
         QWidget *focus = QApplication::focusWidget();
-        run.focus = focus == m_weight   ? Focus::Weight
-                    : focus == m_button ? Focus::Unmoved
-                                        : Focus::Elsewhere;
+        run.focus = focus == m_weight           ? Focus::Weight
+                    : focus == m_focusBeforeRun ? Focus::Unmoved
+                                                : Focus::Elsewhere;
+        run.focusStartedInWeight = m_focusBeforeRun == m_weight;
         return problem(run);
     }
 
@@ -380,6 +382,9 @@ private:
     int m_presses = 0;
     int m_stoppedRuns = 0;
     Fields m_beforeRun;
+    // Where the focus was as the button was pressed: on the button for a
+    // click, in an input field for Enter.
+    QWidget *m_focusBeforeRun = nullptr;
     qsizetype m_objectsBeforeRun = 0;
     QString m_runProblem;
     QString m_lastAction;

@@ -31,6 +31,10 @@ Form1::Form1(QWidget *parent)
     completeLayout();
     connect(ui->Combo1, &ListChoiceComboBox::chosen, this, &Form1::Combo1_Click);
     connect(ui->Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
+    // Enter in an input field presses the button, as a form does. The
+    // selector's open list takes the key first and picks its item.
+    for (QLineEdit *input : {ui->Peso, ui->altezza, ui->Combo1->lineEdit()})
+        connect(input, &QLineEdit::returnPressed, ui->Command1, &QPushButton::click);
     ui->Combo1->setFocus();
 }
 
