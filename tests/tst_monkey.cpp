@@ -21,12 +21,12 @@ using namespace AssessmentOutcome;
 // A monkey at the window: random key presses, clicks, list choices and typed
 // texts on the real window, every message box answered as it appears. After
 // every press of the assessment button the run's outcome is checked as far as
-// the window shows it. A session is replayed from the seed it prints:
+// the window shows it. Each session draws a seed of its own and prints it; a
+// session is replayed from that seed:
 //   VELMORA_MONKEY_SEED=<seed> VELMORA_MONKEY_EVENTS=<count> tst_monkey
 
 namespace {
 
-constexpr quint32 defaultSeed = 20260512;
 constexpr int defaultEvents = 10000;
 
 quint32 environmentNumber(const char *name, quint32 fallback)
@@ -419,7 +419,8 @@ void TestMonkey::initTestCase()
 
 void TestMonkey::randomSession()
 {
-    const quint32 seed = environmentNumber("VELMORA_MONKEY_SEED", defaultSeed);
+    const quint32 seed =
+        environmentNumber("VELMORA_MONKEY_SEED", QRandomGenerator::system()->generate());
     const int events = int(environmentNumber("VELMORA_MONKEY_EVENTS", defaultEvents));
     qInfo("seed %u, %d events; replay with VELMORA_MONKEY_SEED=%u", seed, events, seed);
 
