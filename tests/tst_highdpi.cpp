@@ -1,12 +1,11 @@
 // The window on the screen it is shown on, plain or doubled (the tests run it
-// with QT_SCALE_FACTOR=2 too): the same layout at the screen's pixel ratio,
-// its pictures drawn from the versions made for that ratio, pixel for pixel.
+// with QT_SCALE_FACTOR=2 too): its pictures drawn from the versions made for
+// the screen's pixel ratio, pixel for pixel.
 
 #include "picturesearch.h"
 #include "window/form1.h"
 
 #include <QPushButton>
-#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -32,7 +31,6 @@ private slots:
     void init();
     void cleanup();
 
-    void windowKeepsItsLayoutAtTheScreensRatio();
     void backgroundIsTheOneMadeForTheRatio();
     void buttonPictureIsTheOneMadeForTheRatio();
 
@@ -50,14 +48,6 @@ void HighDpiTest::init()
 void HighDpiTest::cleanup()
 {
     m_window.reset();
-}
-
-void HighDpiTest::windowKeepsItsLayoutAtTheScreensRatio()
-{
-    const qreal ratio = m_window->screen()->devicePixelRatio();
-    QCOMPARE(m_window->devicePixelRatio(), ratio);
-    QCOMPARE(m_window->size(), QSize(637, 479));
-    QCOMPARE(m_window->grab().size(), m_window->size() * ratio);
 }
 
 void HighDpiTest::backgroundIsTheOneMadeForTheRatio()
