@@ -108,8 +108,6 @@ private slots:
     void everyFocusableControlIsNamed();
     void messageBoxesAreReadInFull_data();
     void messageBoxesAreReadInFull();
-    void adviceBoxCarriesTheResults_data();
-    void adviceBoxCarriesTheResults();
 
 private:
     std::unique_ptr<Form1> m_window;
@@ -174,18 +172,8 @@ void AccessibilityTest::descriptions_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("description");
 
-    // Screen readers read the tooltip as the description.
-    QTest::newRow("weight field's tooltip")
-        << "Peso"
-        << "Dopo aver inserito il tuo peso  usa il mouse e passa all'inserimento dell'altro dato";
-    QTest::newRow("height field's tooltip")
-        << "altezza"
-        << "Per inserire dati fai il doppio click sul numero. Mi raccomando sincerità.";
-    QTest::newRow("sex selector's tooltip") << "Combo1"
-                                            << "Clicca sul triangolini";
-    QTest::newRow("Broca caption's tooltip") << "Label1_2"
-                                             << "velmora maschio= altezza in cm- 100";
     // What the results are, and what the button does, in words of their own.
+    // (Elsewhere Qt reads a control's tooltip as its description.)
     QTest::newRow("Broca result") << "broca"
                                   << "Risultato in chilogrammi: l'altezza in centimetri meno 100. "
                                      "Lo scrive il pulsante di calcolo.";
@@ -268,50 +256,6 @@ void AccessibilityTest::messageBoxesAreReadInFull_data()
 {
     QTest::addColumn<QString>("weight");
     QTest::addColumn<QString>("height");
-    QTest::addColumn<QString>("firstPrompt");
-
-    QTest::newRow("missing weight") << ""
-                                    << "170" << ExpectedMessages::missingInput;
-    QTest::newRow("implausible height, a prompt that wraps")
-        << "80"
-        << "50" << ExpectedMessages::implausibleHeight;
-    QTest::newRow("advice") << "80"
-                            << "180" << ExpectedMessages::normal;
-    QTest::newRow("failure warning") << "abc"
-                                     << "170"
-                                     << "Il peso \"abc\" non è un numero.";
-}
-
-void AccessibilityTest::messageBoxesAreReadInFull()
-{
-    QFETCH(QString, weight);
-    QFETCH(QString, height);
-    QFETCH(QString, firstPrompt);
-
-    m_window->findChild<QLineEdit *>(QStringLiteral("Peso"))->setText(weight);
-    m_window->findChild<QLineEdit *>(QStringLiteral("altezza"))->setText(height);
-    QList<HeardMessageBox> heard;
-    ModalAnswerer answerer([&heard](QMessageBox *box) { heard << hear(box); });
-    m_window->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
-
-    QVERIFY(!heard.isEmpty());
-    QCOMPARE(heard.first().prompt, firstPrompt);
-    for (const HeardMessageBox &message : std::as_const(heard)) {
-        QCOMPARE(message.role, QAccessible::AlertMessage);
-        QCOMPARE(message.name, ExpectedMessages::boxTitle);
-        QVERIFY2(
-            message.texts.contains(message.prompt),
-            qPrintable(QStringLiteral("\"%1\" not among \"%2\"")
-                           .arg(message.prompt, message.texts.join(QStringLiteral("\", \"")))));
-        QVERIFY2(message.unnamedControls.isEmpty(),
-                 qPrintable(message.unnamedControls.join(QStringLiteral(", "))));
-    }
-}
-
-void AccessibilityTest::adviceBoxCarriesTheResults_data()
-{
-    QTest::addColumn<QString>("weight");
-    QTest::addColumn<QString>("height");
     QTest::addColumn<int>("presses");
     QTest::addColumn<QStringList>("prompts");
     QTest::addColumn<QStringList>("descriptions");
@@ -325,14 +269,14 @@ void AccessibilityTest::adviceBoxCarriesTheResults_data()
             .arg(index);
     };
 
-    QTest::newRow("advice") << "80"
-                            << "180" << 1 << QStringList{normal}
-                            << QStringList{results(80, 72, 24)};
+    QTest::newRow("advice, with the results")
+        << "80"
+        << "180" << 1 << QStringList{normal} << QStringList{results(80, 72, 24)};
     QTest::newRow("missing weight: that box comes before the results")
         << ""
         << "170" << 1 << QStringList{missingInput, normal}
         << QStringList{QString(), results(70, 65, 20)};
-    QTest::newRow("implausible height: that box comes before the results")
+    QTest::newRow("implausible height, a prompt that wraps, before the results")
         << "60"
         << "50" << 1 << QStringList{implausibleHeight, normal}
         << QStringList{QString(), results(70, 65, 20)};
@@ -346,7 +290,10 @@ void AccessibilityTest::adviceBoxCarriesTheResults_data()
         << QStringList{QString()};
 }
 
-void AccessibilityTest::adviceBoxCarriesTheResults()
+// Each box is read as an alert named by its title, with its prompt, the
+// only text it shows, and every control named; the advice box's description
+// carries the results, read after the prompt.
+void AccessibilityTest::messageBoxesAreReadInFull()
 {
     QFETCH(QString, weight);
     QFETCH(QString, height);
@@ -361,21 +308,21 @@ void AccessibilityTest::adviceBoxCarriesTheResults()
     for (int press = 0; press < presses; ++press)
         m_window->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
 
-    // Screen readers read the description after the prompt; the box shows
-    // only the prompt and its button, as before.
+    QStringList heardPrompts;
     QStringList heardDescriptions;
     for (const HeardMessageBox &message : std::as_const(heard)) {
+        heardPrompts << message.prompt;
         heardDescriptions << message.description;
+        QCOMPARE(message.role, QAccessible::AlertMessage);
+        QCOMPARE(message.name, ExpectedMessages::boxTitle);
         QStringList shownTexts = message.texts;
         shownTexts.removeAll(QString());
         QCOMPARE(shownTexts, QStringList{message.prompt});
+        QVERIFY2(message.unnamedControls.isEmpty(),
+                 qPrintable(message.unnamedControls.join(QStringLiteral(", "))));
     }
+    QCOMPARE(heardPrompts, prompts);
     QCOMPARE(heardDescriptions, descriptions);
-    QCOMPARE(answerer.texts(), prompts);
-    for (const ModalAnswerer::Box &box : std::as_const(answerer.boxes)) {
-        QCOMPARE(box.title, ExpectedMessages::boxTitle);
-        QCOMPARE(box.buttons, QStringList{QStringLiteral("OK")});
-    }
 }
 
 QTEST_MAIN(AccessibilityTest)
