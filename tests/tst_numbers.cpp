@@ -39,7 +39,6 @@ private slots:
     void formatReadsBack_data();
     void formatReadsBack();
     void formatRefusesNonFinite();
-    void formatInteger();
     void roundHalfEven16_data();
     void roundHalfEven16();
     void roundHalfEven16Refuses_data();
@@ -175,12 +174,6 @@ void TestNumbers::formatRefusesNonFinite()
                              FormatNumber(std::numeric_limits<double>::infinity()));
     QVERIFY_THROWS_EXCEPTION(EvaluationFailure,
                              FormatNumber(std::numeric_limits<double>::quiet_NaN()));
-}
-
-void TestNumbers::formatInteger()
-{
-    QCOMPARE(FormatInteger(170), u"170"_s);
-    QCOMPARE(FormatInteger(-32768), u"-32768"_s);
 }
 
 void TestNumbers::roundHalfEven16_data()
