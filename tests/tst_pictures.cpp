@@ -37,94 +37,57 @@ class TestPictures : public QObject
     Q_OBJECT
 
 private slots:
-    void picturesOfRecordHaveTheirSizes_data();
-    void picturesOfRecordHaveTheirSizes();
-    void bakedPicturesKeepEveryPixel_data();
-    void bakedPicturesKeepEveryPixel();
-    void rawPicturesAreDrawnWhereTheyLie_data();
-    void rawPicturesAreDrawnWhereTheyLie();
+    void bakedPictures_data();
+    void bakedPictures();
     void windowIconHasEverySize_data();
     void windowIconHasEverySize();
     void denseScreensGetTheSharpPictures();
 };
 
-void TestPictures::picturesOfRecordHaveTheirSizes_data()
+void TestPictures::bakedPictures_data()
 {
+    QTest::addColumn<QString>("baked");
     QTest::addColumn<QString>("source");
     QTest::addColumn<QSize>("size");
 
-    QTest::newRow("background") << u"background.jpg"_s << QSize(640, 480);
-    QTest::newRow("background at 2x") << u"background@2x.jpg"_s << QSize(1280, 960);
-    QTest::newRow("pencil") << u"pencil.gif"_s << QSize(83, 18);
-    QTest::newRow("pencil at 2x") << u"pencil@2x.gif"_s << QSize(166, 36);
-    QTest::newRow("icon") << u"icon.ico"_s << QSize(32, 32);
-    QTest::newRow("icon at 64") << u"icons/hicolor/64x64/apps/velmora.png"_s << QSize(64, 64);
-    QTest::newRow("icon at 128") << u"icons/hicolor/128x128/apps/velmora.png"_s << QSize(128, 128);
-    QTest::newRow("icon at 256") << u"icons/hicolor/256x256/apps/velmora.png"_s << QSize(256, 256);
+    QTest::newRow("background") << u":/pictures/background.pixels"_s << u"background.jpg"_s
+                                << QSize(640, 480);
+    QTest::newRow("background at 2x, PNG")
+        << u":/pictures/background@2x.png"_s << u"background@2x.jpg"_s << QSize(1280, 960);
+    QTest::newRow("pencil, transparent edges")
+        << u":/pictures/pencil.pixels"_s << u"pencil.gif"_s << QSize(83, 18);
+    QTest::newRow("pencil at 2x") << u":/pictures/pencil@2x.pixels"_s << u"pencil@2x.gif"_s
+                                  << QSize(166, 36);
+    QTest::newRow("icon, 16 colours and a mask")
+        << u":/pictures/icon.pixels"_s << u"icon.ico"_s << QSize(32, 32);
+    QTest::newRow("icon at 64, from PNG")
+        << u":/pictures/icon-64.pixels"_s << u"icons/hicolor/64x64/apps/velmora.png"_s
+        << QSize(64, 64);
+    QTest::newRow("icon at 128") << u":/pictures/icon-128.pixels"_s
+                                 << u"icons/hicolor/128x128/apps/velmora.png"_s << QSize(128, 128);
+    QTest::newRow("icon at 256") << u":/pictures/icon-256.pixels"_s
+                                 << u"icons/hicolor/256x256/apps/velmora.png"_s << QSize(256, 256);
 }
 
-void TestPictures::picturesOfRecordHaveTheirSizes()
+// Each picture of record has its size, and the picture baked from it every
+// pixel of it. A raw one is drawn from where it lies: a compressed or
+// misaligned resource would still show, through a copy that costs time and
+// memory at every start.
+void TestPictures::bakedPictures()
 {
+    QFETCH(QString, baked);
     QFETCH(QString, source);
     QFETCH(QSize, size);
-    QCOMPARE(pictureOfRecord(source).size(), size);
-}
-
-void TestPictures::bakedPicturesKeepEveryPixel_data()
-{
-    QTest::addColumn<QImage>("baked");
-    QTest::addColumn<QString>("source");
-
-    QTest::newRow("background, raw")
-        << rawPicture(u":/pictures/background.pixels"_s) << u"background.jpg"_s;
-    QTest::newRow("background at 2x, PNG")
-        << QImageReader(u":/pictures/background@2x.png"_s, "png").read() << u"background@2x.jpg"_s;
-    QTest::newRow("pencil, raw, transparent edges")
-        << rawPicture(u":/pictures/pencil.pixels"_s) << u"pencil.gif"_s;
-    QTest::newRow("pencil at 2x, raw")
-        << rawPicture(u":/pictures/pencil@2x.pixels"_s) << u"pencil@2x.gif"_s;
-    QTest::newRow("icon, raw, 16 colours and a mask")
-        << rawPicture(u":/pictures/icon.pixels"_s) << u"icon.ico"_s;
-    QTest::newRow("icon at 64, raw, from PNG")
-        << rawPicture(u":/pictures/icon-64.pixels"_s) << u"icons/hicolor/64x64/apps/velmora.png"_s;
-    QTest::newRow("icon at 128, raw") << rawPicture(u":/pictures/icon-128.pixels"_s)
-                                      << u"icons/hicolor/128x128/apps/velmora.png"_s;
-    QTest::newRow("icon at 256, raw") << rawPicture(u":/pictures/icon-256.pixels"_s)
-                                      << u"icons/hicolor/256x256/apps/velmora.png"_s;
-}
-
-void TestPictures::bakedPicturesKeepEveryPixel()
-{
-    QFETCH(QImage, baked);
-    QFETCH(QString, source);
 
     const QImage original = pictureOfRecord(source);
-    QVERIFY2(!original.isNull(), qPrintable(source));
-    QCOMPARE(baked.size(), original.size());
-    QCOMPARE(drawn(baked), drawn(original));
-}
-
-void TestPictures::rawPicturesAreDrawnWhereTheyLie_data()
-{
-    QTest::addColumn<QString>("resource");
-
-    QTest::newRow("background") << u":/pictures/background.pixels"_s;
-    QTest::newRow("pencil") << u":/pictures/pencil.pixels"_s;
-    QTest::newRow("pencil at 2x") << u":/pictures/pencil@2x.pixels"_s;
-    QTest::newRow("icon") << u":/pictures/icon.pixels"_s;
-    QTest::newRow("icon at 64") << u":/pictures/icon-64.pixels"_s;
-    QTest::newRow("icon at 128") << u":/pictures/icon-128.pixels"_s;
-    QTest::newRow("icon at 256") << u":/pictures/icon-256.pixels"_s;
-}
-
-// A compressed or misaligned resource would still show, through a copy that
-// costs time and memory at every start.
-void TestPictures::rawPicturesAreDrawnWhereTheyLie()
-{
-    QFETCH(QString, resource);
-
-    const QResource stored(resource);
-    QCOMPARE(rawPicture(resource).constBits(), stored.data() + sizeof(RawPictureHeader));
+    QCOMPARE(original.size(), size);
+    const bool raw = baked.endsWith(u".pixels");
+    const QImage image = raw ? rawPicture(baked) : QImageReader(baked, "png").read();
+    QCOMPARE(drawn(image), drawn(original));
+    if (raw) {
+        const QResource stored(baked);
+        QCOMPARE(image.constBits(), stored.data() + sizeof(RawPictureHeader));
+    }
 }
 
 void TestPictures::windowIconHasEverySize_data()
