@@ -1,3 +1,6 @@
+// A line edit's accessible text, caret and attribute runs as screen readers
+// need them, where Qt 6.4 to 6.8 report them wrong (fieldaccessibility.h).
+
 #include "window/mends/fieldaccessibility.h"
 
 #include <QLineEdit>
@@ -5,14 +8,27 @@
 
 #if QT_VERSION < QT_VERSION_CHECK(6, 9, 0)
 
+#include "window/mends/mendswitch.h"
+
 #include <QAccessibleWidget>
 #include <QFontMetrics>
+#include <QLibraryInfo>
 #include <QStyle>
 #include <QTextBoundaryFinder>
+#include <QVersionNumber>
 
 #include <optional>
 
 namespace {
+
+// The faults were seen on Qt 6.4.2 and 6.8.2; a program built with one of
+// those runs on a later Qt too.
+bool mendWorks()
+{
+    static const bool works =
+        QLibraryInfo::version() < QVersionNumber(6, 9) && mendIsOn("fieldaccessibility");
+    return works;
+}
 
 struct Span
 {
@@ -264,13 +280,15 @@ bool isPlain(const QLineEdit *field)
 
 QAccessibleInterface *mendedFieldInterface(const QString &className, QObject *object)
 {
-    auto *field = className == u"QLineEdit" ? qobject_cast<QLineEdit *>(object) : nullptr;
+    auto *field =
+        className == u"QLineEdit" && mendWorks() ? qobject_cast<QLineEdit *>(object) : nullptr;
     return field && isPlain(field) ? new PlainFieldAccessible(field) : nullptr;
 }
 
 void settleStartingCaret(QLineEdit *field)
 {
-    field->setCursorPosition(field->cursorPosition());
+    if (mendWorks())
+        field->setCursorPosition(field->cursorPosition());
 }
 
 #else
