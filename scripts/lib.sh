@@ -10,10 +10,13 @@ build_packages=(cmake make g++ qt6-base-dev qt6-base-dev-tools libfontconfig-dev
 # What the tests need beyond that: the validators of the desktop entry and
 # the AppStream metainfo, what builds and checks the Debian package, the
 # compositors the desktop test runs the window on (tests/desktop-session.sh),
-# with qt6-wayland and what takes pictures of a nested desktop, and the X
-# server, buses and client that tst_atspi reads the window through.
+# with qt6-wayland and what takes pictures of a nested desktop, the X
+# server, buses and client that tst_atspi reads the window through, and Qt's
+# private headers, in which tst_applicationfont finds the interface of a
+# desktop theme of its own.
 test_packages=(desktop-file-utils appstream dpkg-dev file lintian weston cage qt6-wayland
-               xvfb xdotool imagemagick dbus at-spi2-core python3-pyatspi)
+               xvfb xdotool imagemagick dbus at-spi2-core python3-pyatspi
+               qt6-base-private-dev)
 
 # GNOME's and KDE's compositors, which the desktop test runs the window on
 # too; installed without what they recommend, which would be whole desktops.

@@ -25,7 +25,7 @@ Form1::Form1(QWidget *parent)
     {
         // The form's own font, as the layout gives it.
         const ApplicationFontWhileBuilding fieldsFirstLaidOut(
-            QFont(QStringLiteral("Liberation Sans Narrow"), 8));
+            this, QFont(QStringLiteral("Liberation Sans Narrow"), 8));
         ui->setupUi(this);
     }
     completeLayout();
