@@ -3,7 +3,9 @@
 # with the keyboard the way a blind person would, and prints what Orca says
 # after each key: the start, Tab through every control, typing a weight,
 # pressing the button, the advice box, the way back to the weight and the
-# results. Not part of the test command: it takes about a minute.
+# results. Not part of the test command: it takes about a minute. It waits
+# for what it needs (Orca ready, each key heard and all it said about it),
+# never a fixed time, and says what never came.
 #
 # Everything runs privately and is stopped and removed on exit: an X server
 # (Xvfb, no window manager), a session bus and the accessibility bus, a home
@@ -28,9 +30,22 @@ fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/velmora-orca.XXXXXX")
 xvfb_pid=
+# Whether a process still runs with the given runtime folder, as all this
+# script starts does.
+processes_of() {
+    local environ
+    for environ in /proc/[0-9]*/environ; do
+        { tr '\0' '\n' <"$environ"; } 2>/dev/null | grep -qxF "XDG_RUNTIME_DIR=$1" && return 0
+    done
+    return 1
+}
 cleanup() {
     stop_processes_of "$work/run"
-    sleep 1
+    # The buses and Orca go before their display does.
+    for _ in $(seq 50); do
+        processes_of "$work/run" || break
+        sleep 0.1
+    done
     stop_xvfb "$work"
 }
 trap cleanup EXIT
@@ -78,17 +93,51 @@ sys.exit(f"{sys.argv[1]} never appeared on the accessibility bus")
 EOF
 }
 
-orca --debug-file="$work/orca.log" >"$work/orca.out" 2>&1 &
-orca=$!
-wait_for_application orca
-sleep 3
+# Orca's log, read as Orca writes it: through a terminal (script), Orca
+# writes each line as it goes, where to a file it would write in blocks.
+log=$work/orca.log
+: >"$log"
+script -qfec "orca --debug-file=/dev/stdout" "$log" </dev/null >/dev/null 2>&1 &
 
+log_lines() {
+    wc -l <"$log"
+}
+
+# Waits until a line of Orca's log after the given line matches the pattern.
+wait_for_log() { # <grep pattern> <line> <what the line tells>
+    for _ in $(seq 300); do
+        tail -n +"$(($2 + 1))" "$log" | grep -q -- "$1" && return 0
+        sleep 0.1
+    done
+    echo "orca.sh: Orca's log never told $3" >&2
+    exit 1
+}
+
+# Waits until Orca has said and done all it will for now: its log still for a
+# second (between two keys it logs nothing).
+wait_for_quiet_orca() {
+    local size last=-1 still=0
+    for _ in $(seq 300); do
+        size=$(stat -c %s "$log")
+        if [ "$size" = "$last" ]; then still=$((still + 1)); else still=0 last=$size; fi
+        [ "$still" -lt 10 ] || return 0
+        sleep 0.1
+    done
+    echo "orca.sh: Orca never fell quiet" >&2
+    exit 1
+}
+
+wait_for_log 'ORCA: Starting registry' 0 "that Orca started"
+wait_for_quiet_orca
+
+shown=$(log_lines)
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$work/velmora.log" 2>&1 &
 wait_for_application velmora
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Il tuo velmora')
 # With no window manager, give the window the keyboard by hand.
 xdotool windowfocus --sync "$window"
-sleep 3
+wait_for_log 'SPEECH OUTPUT' "$shown" "that Orca spoke of the window"
+wait_for_quiet_orca
 
 # The steps: a title and the keys, one xdotool key argument each. What Orca
 # says is sorted under the step whose keys it heard before saying it.
@@ -114,22 +163,15 @@ steps=(
 for step in "${steps[@]}"; do
     echo "$step" >>"$work/steps"
     for key in ${step#*|}; do
+        pressed=$(log_lines)
         xdotool key --clearmodifiers "$key"
-        sleep 1.5
+        wait_for_log 'KEYBOARD_EVENT:  type=ATSPI_KEY_PRESSED_EVENT' "$pressed" "that Orca heard $key"
+        wait_for_quiet_orca
     done
-    sleep 1.5
 done
+[ -z "${ORCA_LOG:-}" ] || cp "$log" "$ORCA_LOG"
 
-# Orca may still be speaking the last step; it writes its log when it exits.
-sleep 3
-kill -TERM "$orca"
-for _ in $(seq 100); do
-    kill -0 "$orca" 2>/dev/null || break
-    sleep 0.1
-done
-[ -z "${ORCA_LOG:-}" ] || cp "$work/orca.log" "$ORCA_LOG"
-
-/usr/bin/python3 - "$work/orca.log" "$work/steps" <<'EOF'
+/usr/bin/python3 - "$log" "$work/steps" <<'EOF'
 import re, sys
 
 log = open(sys.argv[1], encoding="utf-8", errors="replace").read().splitlines()
