@@ -5,9 +5,10 @@
 // after it has connected to the display, on the one thread that then waits
 // for it.
 // Seen on: Qt 6.4.2 (Debian 12); tst_fontsetup shows it on the Qt it runs on.
-// How to see it: bench/startup.sh, or callgrind up to the first frame, with
-// VELMORA_MENDS_OFF=fontsetupreadahead: FcInit runs inside the first line
-// edit's constructor (29.5 M instructions on a desktop's 2,500 fonts).
+// How to see it: callgrind up to the first frame (bench/startup.sh's
+// start-up probe) with VELMORA_MENDS_OFF=fontsetupreadahead: FcInit, 29.4 M
+// instructions on a desktop's 2,500 fonts, runs as Qt fills its font
+// database (QFontconfigDatabase::populateFontDatabase) for the first text.
 // Why: that reading is a good part of the time to the first frame; begun on
 // a second thread with main(), it is done while Qt connects to the display,
 // which brings the first frame about 5 ms sooner (bench/README.md).
