@@ -6,8 +6,8 @@
 // of its own: on a desktop whose font is a generic name, as Qt's own themes
 // give ("Sans Serif"), finding a stand-in for it searches every installed
 // font (fontconfig's FcFontSort).
-// Seen on: Qt 6.4.2 (Debian 12), Linux; tst_applicationfont shows it on the
-// Qt it runs on.
+// Seen on: Qt 6.4.2 (Debian 12) and 6.8.2 (Debian 13), Linux;
+// tst_applicationfont shows it on the Qt it runs on.
 // How to see it: QT_LOGGING_RULES=qt.text.font.match.debug=true; the first
 // line edit made asks for the application's family, "Sans Serif", and then
 // for its stand-in.

@@ -10,8 +10,9 @@
 //   stays, and an empty field never written moves it as it takes the focus,
 //   before the focus is reported: Orca follows the caret into the field in
 //   silence and then takes the focus as old news, so Tab into it says nothing.
-// Seen on: Qt 6.4.2 (Debian 12) and Qt 6.8.2 (Debian 13), all three; no fix is
-// named in the release notes or bug reports of Qt 6.5 to 6.8.
+// Seen on: Qt 6.4.2 (Debian 12) and Qt 6.8.2 (Debian 13), all three, by
+// tst_atspi_unmended; no fix is named in the release notes or bug reports of
+// Qt 6.5 to 6.8.
 // How to see it: run the program with VELMORA_MENDS_OFF=fieldaccessibility and
 // ask it over the accessibility bus, as tests/atspi_faults.py does (the
 // ctest tst_atspi_unmended): each check of tst_atspi that meets a fault fails.

@@ -4,7 +4,8 @@
 // the cache of every installed font only the first time it lays out a text,
 // after it has connected to the display, on the one thread that then waits
 // for it.
-// Seen on: Qt 6.4.2 (Debian 12); tst_fontsetup shows it on the Qt it runs on.
+// Seen on: Qt 6.4.2 (Debian 12) and 6.8.2 (Debian 13); tst_fontsetup shows
+// it on the Qt it runs on.
 // How to see it: callgrind up to the first frame (bench/startup.sh's
 // start-up probe) with VELMORA_MENDS_OFF=fontsetupreadahead: FcInit, 29.4 M
 // instructions on a desktop's 2,500 fonts, runs as Qt fills its font
