@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """The faults of Qt's own line edits that window/mends/fieldaccessibility
 mends, shown on the running Qt: with the program started with the mend off
-(VELMORA_MENDS_OFF=fieldaccessibility), each check of tst_atspi that meets one
+(tests/velmoramendsoff.cpp, VELMORA_MENDS_OFF=fieldaccessibility), each check of tst_atspi that meets one
 of them must fail. One that passes means this Qt reads the fields right by
 itself, and the mend's versions are to be narrowed. The word at the end of a
 text hangs the program, so that check comes last. Run by atspi-session.sh.

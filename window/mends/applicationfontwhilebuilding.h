@@ -19,7 +19,7 @@
 // choice and stops following the desktop's from then on; so once the window
 // stands, this gives the application the desktop's font back and follows it
 // in Qt's stead: each time the desktop's theme changes, the application takes
-// the font the theme gives. With the mend off (VELMORA_MENDS_OFF), on another
+// the font the theme gives. With the mend off (mendswitch.h), on another
 // Qt, or where fonts do not come from fontconfig, it does nothing.
 
 #include <QFont>

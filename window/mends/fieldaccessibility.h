@@ -13,7 +13,7 @@
 // Seen on: Qt 6.4.2 (Debian 12) and Qt 6.8.2 (Debian 13), all three, by
 // tst_atspi_unmended; no fix is named in the release notes or bug reports of
 // Qt 6.5 to 6.8.
-// How to see it: run the program with VELMORA_MENDS_OFF=fieldaccessibility and
+// How to see it: run the program with the mend off (tests/velmoramendsoff.cpp) and
 // ask it over the accessibility bus, as tests/atspi_faults.py does (the
 // ctest tst_atspi_unmended): each check of tst_atspi that meets a fault fails.
 // scripts/orca.sh lets Orca itself say it.

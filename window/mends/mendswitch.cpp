@@ -1,9 +1,23 @@
 #include "window/mends/mendswitch.h"
 
 #include <QByteArrayList>
-#include <QtGlobal>
+
+namespace {
+
+QByteArrayList &mendsOff()
+{
+    static QByteArrayList names;
+    return names;
+}
+
+} // namespace
 
 bool mendIsOn(const char *name)
 {
-    return !qgetenv("VELMORA_MENDS_OFF").split(',').contains(name);
+    return !mendsOff().contains(name);
+}
+
+void turnMendsOff(const QByteArrayList &names)
+{
+    mendsOff() = names;
 }
