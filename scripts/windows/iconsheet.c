@@ -88,8 +88,8 @@ int wmain(int argc, wchar_t **argv)
     }
     for (int band = 0; band < 2; ++band)
         for (int i = 0; i < count; ++i)
-            printf("%s %d %d %d\n", band_names[band], lefts[i],
-                   band * BAND + (BAND - sizes[i]) / 2, sizes[i]);
+            printf("%s %d %d %d\n", band_names[band], lefts[i], band * BAND + (BAND - sizes[i]) / 2,
+                   sizes[i]);
     fflush(stdout);
 
     const WNDCLASSW type = {.lpfnWndProc = procedure,
