@@ -73,7 +73,8 @@ for _ in $(seq 100); do
 done
 painted || fail "the icon sheet was never drawn within 20 s"
 [ -z "${VELMORA_DOCS_SHOTS:-}" ] ||
-    convert "$work/sheet.png" -filter point -resize 300% "$VELMORA_DOCS_SHOTS/icon.png"
+    convert "$work/sheet.png" -filter point -resize 300% -strip \
+        -define png:exclude-chunks=date,time "$VELMORA_DOCS_SHOTS/icon.png"
 
 # Around each figure, the icon's top row is transparent at every size: there
 # the band must show exactly. The program's icon must be in full colour.

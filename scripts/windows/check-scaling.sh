@@ -87,8 +87,10 @@ box_painted() { # <box>
     height=$(xdotool getwindowgeometry --shell "$1" | sed -n 's/^HEIGHT=//p')
     [ "$(pixel_of "$1" 2 2)" = '#FFFFFF' ] && [ "$(pixel_of "$1" 2 $((height - 3)))" = '#F5F5F5' ]
 }
+# Keeps the picture for a person to look at, without the time it was taken.
 keep() { # <picture> <name in VELMORA_DOCS_SHOTS>
-    [ -z "${VELMORA_DOCS_SHOTS:-}" ] || cp "$1" "$VELMORA_DOCS_SHOTS/$2"
+    [ -z "${VELMORA_DOCS_SHOTS:-}" ] ||
+        convert "$1" -strip -define png:exclude-chunks=date,time "$VELMORA_DOCS_SHOTS/$2"
 }
 
 # The window at the scale: its client area, and its background drawn sharp;
