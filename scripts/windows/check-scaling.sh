@@ -157,8 +157,9 @@ for scale in 100 125 150 200; do
     set_scale "$scale"
     (cd "$folder" && exec wine ./velmora.exe) >"$work/velmora.log" 2>&1 &
     program=$!
-    window=$(find_window '^Il tuo velmora - ' 60) ||
-        fail "no window at $scale % within 60 s: $(tail -n 5 "$work/velmora.log" | tr -d '\r')"
+    # Each scale starts a Wine session of its own, which takes its time.
+    window=$(find_window '^Il tuo velmora - ' 120) ||
+        fail "no window at $scale % within 120 s: $(tail -n 5 "$work/velmora.log" | tr -d '\r')"
     check_window "$scale"
     check_box "$scale"
     kill "$program"
