@@ -167,8 +167,12 @@ void TestIcoFiles::maskedPixelsAreBlack()
     QFETCH(int, index);
 
     const IcoImage image = icoImages(file).at(index);
+    QVERIFY2(image.data.size() >= 40, "no bitmap header");
     QCOMPARE(at<qint32>(image.data, 4), image.size);
     QCOMPARE(at<qint32>(image.data, 8), 2 * image.size);
+    const qsizetype end = coloursAt(image.data, image.bits) +
+                          (stride(image.size, image.bits) + stride(image.size, 1)) * image.size;
+    QVERIFY2(image.data.size() >= end, "the colours and the mask run past the image");
     QStringList tinted;
     int maskedPixels = 0;
     for (int y = 0; y < image.size; ++y) {
