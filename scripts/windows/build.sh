@@ -39,6 +39,9 @@ unset WINEPATH
 wineserver --kill || true
 
 "$repo_root/scripts/windows/check-window.sh" "$build/packing/velmora-$version-win64"
+"$repo_root/scripts/windows/check-icon.sh" "$build/velmora.exe" "$repo_root/resources/icon.ico"
+"$repo_root/scripts/windows/check-scaling.sh" "$build/packing/velmora-$version-win64"
+"$repo_root/scripts/windows/check-uia.sh" "$build/packing/velmora-$version-win64"
 "$repo_root/scripts/windows/check-installer.sh" \
     "$build/packages/velmora-$version-win64.exe" "$version"
 echo "Windows: $build/packages/velmora-$version-win64.exe and .zip, checked under Wine in ${SECONDS} s"

@@ -1,0 +1,141 @@
+# Shared by check-window.sh and check-scaling.sh: velmora.exe's window under
+# Wine, seen and used through the X server as a person would. Source it after
+# lib.sh; the caller defines fail <what went wrong>. Needs xdotool, xclip and
+# ImageMagick.
+
+# Runs the command, every fifth of a second, until it succeeds or the
+# seconds have passed.
+within() { # <seconds> <command>...
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.2
+    done
+}
+
+# The same, failing, once the seconds have passed, by naming what never came.
+wait_for() { # <what> <seconds> <command>...
+    local what=$1 seconds=$2
+    shift 2
+    within "$seconds" "$@" || fail "no $what within $seconds s"
+}
+
+# The colour of a window's pixel, as #RRGGBB.
+pixel_of() { # <window> <x> <y>
+    import -window "$1" -crop "1x1+$2+$3" -depth 8 txt:- 2>/dev/null |
+        sed -n 's/.* \(#[0-9A-F]\{6\}\) .*/\1/p'
+}
+
+# Whether the window shows its first paint: the title caption's #80FFFF at its
+# left end, (24, 2) at 100 %. Qt shows a paint all at once.
+painted() { # <window> <scale, in per cent>
+    [ "$(pixel_of "$1" $((24 * $2 / 100)) $((2 * $2 / 100)))" = '#80FFFF' ]
+}
+
+clipboard_is() { # <text>
+    [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]
+}
+
+clipboard_is_not() { # <text>
+    ! clipboard_is "$1"
+}
+
+# Presses the keys, and again every two seconds, until the mark leaves the
+# clipboard; gives up after ten times.
+copy_replaces() { # <mark> <key>...
+    local mark=$1 _
+    shift
+    for _ in 1 2 3 4 5 6 7 8 9 10; do
+        xdotool key "$@"
+        within 2 clipboard_is_not "$mark" && return 0
+    done
+    return 1
+}
+
+# What the window puts on the clipboard for the keys given, which copy
+# whatever is there again and again. A mark of ours holds the clipboard first,
+# so a copy shows as the mark going, whatever the text; xclip, which holds it,
+# ends once Wine takes the clipboard. Often run in a subshell, so it ends that
+# xclip itself when no copy comes. Wine takes keys for the window it has made
+# active, which a bare X server does not show: a box just shown may not have
+# the keys yet, hence pressing them again.
+copied_by() { # <key>...
+    local mark="velmora-check-$$-$RANDOM" holder what
+    printf %s "$mark" | xclip -i -quiet -selection clipboard 2>/dev/null &
+    holder=$!
+    if ! within 10 clipboard_is "$mark"; then
+        what="mark of ours on the clipboard within 10 s"
+    elif ! copy_replaces "$mark" "$@"; then
+        what="copy by $* in ten presses, 2 s apart"
+    fi
+    if [ -n "${what:-}" ]; then
+        kill "$holder" 2>/dev/null || true
+        fail "no $what"
+    fi
+    wait "$holder" 2>/dev/null || true
+    xclip -o -selection clipboard | tr -d '\r'
+}
+
+# Whether no window of that title is there in two looks in a row: xdotool
+# misses a window now and then while another one changes.
+gone() { # <title pattern>
+    ! find_window "$1" 0 >/dev/null && ! find_window "$1" 0 >/dev/null
+}
+
+# Whether the Wine shot has the layout of the Linux one, both at the given
+# whole scale: each control of the layout (window/form1.ui), cut from the
+# Linux shot, is laid over the Wine shot at its place and moved by up to 2
+# pixels each way, times the scale; it must fit best within 1 pixel of its
+# place, times the scale, and look like itself: at most half its pixels unlike
+# Linux. Text is drawn by another font rasteriser and the Vista style draws
+# its own frames, hence the tolerance on colours. Prints how each fits.
+same_layout() { # <Linux shot> <Wine shot> <scale: 1 or 2> <folder for work>
+    local work=$4
+    [ "$(identify -format %wx%h "$1")" = "$(identify -format %wx%h "$2")" ] || return 1
+    convert "$1" -depth 8 "rgb:$work/linux.rgb"
+    convert "$2" -depth 8 "rgb:$work/wine.rgb"
+    awk '/<widget class=/ { match($0, /name="[^"]+"/); name = substr($0, RSTART + 6, RLENGTH - 7) }
+         /<rect>/ { gsub(/<[^>]*>/, " "); print name, $0 }' "$repo_root/window/form1.ui" |
+        tail -n +2 >"$work/controls"
+    python3 - "$work/linux.rgb" "$work/wine.rgb" "$work/controls" "$3" \
+        "$(identify -format %w "$1")" "$(identify -format %h "$1")" <<'PYTHON'
+import sys
+
+scale, width, height = (int(a) for a in sys.argv[4:7])
+tolerance = 40
+linux, wine = (open(name, "rb").read() for name in sys.argv[1:3])
+
+def unlike(x, y, w, h, dx, dy):
+    count = 0
+    for row in range(y, y + h):
+        a = (row * width + x) * 3
+        b = ((row + dy) * width + x + dx) * 3
+        for i in range(0, w * 3, 3):
+            if max(abs(linux[a + i + c] - wine[b + i + c]) for c in range(3)) > tolerance:
+                count += 1
+    return count
+
+failed = False
+reach = range(-2 * scale, 2 * scale + 1)
+for line in open(sys.argv[3]):
+    name, x, y, w, h = line.split()
+    x, y, w, h = (int(v) * scale for v in (x, y, w, h))
+    fits = {(dx, dy): unlike(x, y, w, h, dx, dy)
+            for dx in reach for dy in reach
+            if 0 <= x + dx and x + dx + w <= width and 0 <= y + dy and y + dy + h <= height}
+    best = min(fits.values())
+    near = min(count for (dx, dy), count in fits.items()
+               if abs(dx) <= scale and abs(dy) <= scale)
+    place = min((abs(dx) + abs(dy), (dx, dy)) for (dx, dy), count in fits.items() if count == best)[1]
+    print(f"  {name} ({x}, {y}; {w}x{h}): fits best moved by {place}, "
+          f"{near} of {w * h} pixels unlike Linux")
+    failed |= near > best
+    # Drawn wholly otherwise, as the Vista style's white button was, a
+    # control no longer looks as described.
+    if 2 * near > w * h:
+        print(f"  {name}: over half its pixels unlike Linux")
+        failed = True
+sys.exit(1 if failed else 0)
+PYTHON
+}
