@@ -65,18 +65,10 @@ value() { # <hive> <name>: a value of the Apps & features entry
         sed -n "s/^ *$2 *REG_[A-Z_]* *//p"
 }
 linux_path() { winepath --unix "$1" 2>/dev/null; }
-run_and_see_window() { # <mode> <what>: the installed program in $folder opens its window
-    (cd "$folder" && exec wine ./velmora.exe) >"$work/velmora.log" 2>&1 &
-    local program=$!
-    find_window "^$product - " 60 >/dev/null || fail "$1: $2 shows no window"
-    wineserver --kill
-    wait "$program" 2>/dev/null || true
-}
 
 # check <mode> <hive> <folder, under drive_c> <start menu, under drive_c>
 check() {
-    local mode=$1 hive=$2 menu=$drive_c/$4
-    folder=$drive_c/$3
+    local mode=$1 hive=$2 folder=$drive_c/$3 menu=$drive_c/$4
     contents >"$work/before"
 
     wine "$work/older/velmora-$older_version-win64.exe" /S "/$mode"
@@ -94,12 +86,15 @@ check() {
         || fail "$mode: the installed files are not the package's: $(cat "$work/files")"
     [ -f "$menu/$product.lnk" ] || fail "$mode: no Start menu entry in $menu"
     echo "$mode: installed over version $older_version in $folder, its file gone"
+    # The uninstaller the installer wrote is signed too, when the installer is.
+    [ -z "${VELMORA_SIGN_PKCS12:-}" ] || "$repo_root/scripts/windows/sign.sh" --verify "$folder/uninstall.exe" \
+        || fail "$mode: the installed uninstaller is not signed"
 
     # Apps & features.
     [ "$(value "$hive" DisplayName)" = "$product" ] || fail "$mode: Apps & features has no name"
     [ "$(value "$hive" DisplayVersion)" = "$version" ] || fail "$mode: Apps & features has no version $version"
     [ "$(value "$hive" Publisher)" = "$publisher" ] || fail "$mode: Apps & features has no publisher"
-    local size icon quiet
+    local size icon quiet program
     size=$(($(value "$hive" EstimatedSize)))
     [ "$size" -gt 1000 ] || fail "$mode: Apps & features gives a size of $size KiB"
     icon=$(value "$hive" DisplayIcon)
@@ -107,7 +102,11 @@ check() {
     quiet=$(value "$hive" QuietUninstallString)
     echo "$mode: Apps & features shows $product $version, $publisher, $size KiB, icon $icon"
 
-    run_and_see_window "$mode" "the installed program"
+    (cd "$folder" && exec wine ./velmora.exe) >"$work/velmora.log" 2>&1 &
+    program=$!
+    find_window "^$product - " 60 >/dev/null || fail "$mode: the installed program shows no window"
+    wineserver --kill
+    wait "$program" 2>/dev/null || true
     echo "$mode: the installed program opens its window"
 
     # The uninstall as Apps & features runs it, quietly.
@@ -122,16 +121,16 @@ check() {
 # The installer as a person runs it: Enter on each page, until the finish
 # page's Enter starts the program (its box "run" is ticked by default).
 check_finish_page() {
-    folder="$drive_c/users/$user/AppData/Local/Programs/$product"
+    local folder="$drive_c/users/$user/AppData/Local/Programs/$product"
     wine "$installer" /CurrentUser >"$work/setup.log" 2>&1 &
     local setup=$! page
-    page=$(find_window "$product" 60) || fail "the installer shows no window"
+    # Its title, NSIS's Italian caption: "Installazione di <product>".
     for _ in $(seq 20); do
+        page=$(find_window "^Installazione di $product" 10) || break
         xdotool windowfocus "$page" key Return 2>/dev/null || true
         find_window "^$product - " 3 >/dev/null && break
-        page=$(find_window "$product" 10) || true
     done
-    find_window "^$product - " 10 >/dev/null || fail "the finish page did not start the program"
+    find_window "^$product - " 60 >/dev/null || fail "the finish page did not start the program"
     echo "The finish page starts the program"
     wineserver --kill
     wait "$setup" 2>/dev/null || true
