@@ -69,8 +69,8 @@ if [ -n "${VELMORA_SIGN_PKCS12:-}" ]; then
 else
     summary_record "windows: signatures" skipped "no certificate given (VELMORA_SIGN_PKCS12)"
 fi
-sizes=$(sed -n 's/^Packed .*\/\(velmora-[^ ]*\): \([0-9]*\) KiB$/\1 \2/p; s/^Installed size: \([0-9]*\) KiB.*/installed \1/p' \
-    "$build/package.log" | awk '{ printf "%s%s %.1f MB", NR > 1 ? ", " : "", $1, $2 / 1024 }')
+sizes=$(sed -n "s/^Packed .*\/$name\([^:]*\): /\1 /p; s/^Installed size: \([0-9.]* MB\).*/installed \1/p" \
+    "$build/package.log" | paste -s -d ';' | sed 's/;/, /g')
 summary_record "windows: packages" passed "$sizes"
 check "notices" "$repo_root/scripts/windows/check-notices.sh" "$packages/$name.zip" "$version"
 

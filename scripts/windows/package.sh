@@ -83,8 +83,12 @@ if [ -n "${VELMORA_SIGN_PKCS12:-}" ]; then
     "$repo_root/scripts/windows/sign.sh" --verify "$out/$name.exe"
 fi
 
-installed=$(du -sk --apparent-size "$stage" | cut -f1)
+# Sizes in MB of 1000000 bytes.
+megabytes() { awk '{ printf "%.1f MB", $1 / 1000000 }'; }
 for file in "$out/$name.zip" "$out/$name.exe" "$out/$name-symbols.zip" "$sources_tar"; do
-    echo "Packed $file: $(du -k --apparent-size "$file" | cut -f1) KiB"
+    echo "Packed $file: $(stat -c %s "$file" | megabytes)"
 done
-echo "Installed size: $installed KiB in $(find "$stage" -type f | wc -l) files"
+find "$stage" -type f -printf '%s\n' | awk '{ bytes += $1 } END { print bytes, NR }' | {
+    read -r bytes files
+    echo "Installed size: $(echo "$bytes" | megabytes) in $files files"
+}
