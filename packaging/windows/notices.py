@@ -370,9 +370,8 @@ def render(components, italian):
             for record, holders, text in c["third_party"]:
                 version = f" {record['Version']}" if record.get("Version") else ""
                 licence = record.get("LicenseId") or record.get("License", "")
-                out.append(f"  - {record.get('Name', record['Id'])}{version} ({licence}), "
-                           + t("in ", "in ") + ", ".join(windows(h) for h in holders)
-                           + f": {windows(text)}")
+                out.append(f"  - {record.get('Name', record['Id'])}{version} ({licence}), in "
+                           + ", ".join(windows(h) for h in holders) + f": {windows(text)}")
     return out
 
 
