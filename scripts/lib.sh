@@ -24,15 +24,17 @@ desktop_packages=(mutter kwin-wayland)
 
 # What cross-building for Windows needs: MinGW-w64 with posix threads and its
 # resource compiler, the host's Qt tools, Debian's Qt source and what builds
-# Qt from it.
+# Qt from it, and Python, which records what went into Qt's DLLs and writes
+# the notices from that.
 windows_build_packages=(cmake ninja-build g++-mingw-w64-x86-64-posix mingw-w64-tools
                         binutils-mingw-w64-x86-64 qt6-base-dev qt6-base-dev-tools
-                        qt6-translations-l10n fonts-liberation xz-utils dpkg-dev)
+                        qt6-translations-l10n fonts-liberation xz-utils dpkg-dev python3)
 
-# What packages and checks the Windows program: the installer maker, Wine and
-# a private X server with its tools, xclip to read what the program copies,
-# ImageMagick to compare screenshots.
-windows_test_packages=(nsis zip wine wine64 xvfb xdotool x11-utils xclip imagemagick)
+# What packages and checks the Windows program: the installer maker, the
+# signing tool, Wine and a private X server with its tools, xclip to read what
+# the program copies, ImageMagick to compare screenshots.
+windows_test_packages=(nsis zip unzip osslsigncode wine wine64 xvfb xdotool x11-utils xclip
+                       imagemagick)
 
 # Installs those of the given Debian packages that are missing; as root, or
 # through sudo. Lists are refreshed only when an install fails without them.

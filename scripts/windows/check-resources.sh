@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Reads velmora.exe's resources back with MinGW's windres and checks them: the
-# version record (1.00.0004, Italian), the icon at 16, 32, 48 and 256 pixels,
-# and the manifest (per-monitor DPI aware, Windows 10 and 11); and that it is
-# a GUI program, which opens no console window.
+# version record (the version given, in Italian), the icon at 16, 32, 48 and
+# 256 pixels, and the manifest (per-monitor DPI aware, Windows 10 and 11);
+# and that it is a GUI program, which opens no console window.
 set -euo pipefail
 
 exe=$1

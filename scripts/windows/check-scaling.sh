@@ -33,7 +33,7 @@ finish() {
 }
 fail() {
     echo "windows-check-scaling: $*" >&2
-    summary_record windows-scaling failed "$*"
+    summary_record "windows: scaling" failed "$*"
     exit 1
 }
 
@@ -167,4 +167,4 @@ for scale in 100 125 150 200; do
     program=
     wait_for "end of the program at $scale %" 20 gone '^Il tuo velmora - '
 done
-summary_record windows-scaling passed "client area ${sizes[*]}"
+summary_record "windows: scaling" passed "client area ${sizes[*]}"

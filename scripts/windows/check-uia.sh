@@ -30,12 +30,12 @@ finish() {
 trap finish EXIT
 fail() {
     echo "windows-check-uia: $*" >&2
-    summary_record windows-uia failed "$*"
+    summary_record "windows: screen reader" failed "$*"
     exit 1
 }
 skip() {
     echo "windows-check-uia: skipped: $*"
-    summary_record windows-uia skipped "$*"
+    summary_record "windows: screen reader" skipped "$*"
     exit 0
 }
 
@@ -91,4 +91,4 @@ for name in 'Peso in chilogrammi' 'Altezza in centimetri' 'Sesso' 'Peso ideale s
     'Peso ideale secondo Lorenz' 'Indice di massa corporea'; do
     grep -q "type:50004 name:\"$name\"" <<<"$answers" || fail "no field named $name"
 done
-summary_record windows-uia passed "the window, the focus and every field by its name"
+summary_record "windows: screen reader" passed "the window, the focus and every field by its name"

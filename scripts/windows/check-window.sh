@@ -21,7 +21,7 @@ trap finish EXIT
 
 fail() {
     echo "windows-check-window: $*" >&2
-    summary_record windows-window failed "$*"
+    summary_record "windows: window" failed "$*"
     exit 1
 }
 
@@ -80,4 +80,4 @@ echo "$warning" | grep -qF 'Il peso "abc" non è un numero.' \
     || fail "unexpected warning: $warning"
 echo "The warning: Il peso \"abc\" non è un numero."
 kill -0 "$program" 2>/dev/null || fail "the program has ended"
-summary_record windows-window passed "637x479, laid out as on Linux; advice, results and warning"
+summary_record "windows: window" passed "637x479, laid out as on Linux; advice, results and warning"

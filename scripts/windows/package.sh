@@ -1,45 +1,94 @@
 #!/usr/bin/env bash
-# Packs the Windows build in the given folder (build/windows) for people: its
-# installed files as velmora-<version>-win64.zip and, with NSIS, the installer
-# velmora-<version>-win64.exe, both into the given output folder.
+# Packs the Windows build in the given folder (build/windows) for people, into
+# the given output folder:
+#   velmora-<version>-win64.zip          the program's folder, to run anywhere
+#   velmora-<version>-win64.exe          its installer (scripts/windows/make-installer.sh)
+#   velmora-<version>-win64-symbols.zip  the symbols taken out of its programs
+#                                        and DLLs, for reading crash reports
+#   velmora-<version>-win64-sources.tar  Debian's source package of the Qt its
+#                                        DLLs were built from, patches and all
+# The programs and DLLs go stripped, each naming its symbol file
+# (.gnu_debuglink); the notices are written from the build
+# (packaging/windows/notices.py). With a certificate (VELMORA_SIGN_PKCS12, see
+# scripts/windows/sign.sh) the program, the DLLs built here and the installer
+# are signed, and every signature is checked.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
+source "$repo_root/scripts/windows/lib-debian-source.sh"
 
 build=$(realpath "$1")
 mkdir -p "$2"
 out=$(realpath "$2")
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
-name="velmora-$version-win64"
+info="$build/packaging/windows/package.json"
+field() { python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))[sys.argv[2]])' "$info" "$1"; }
+name=$(field package)
+export VELMORA_SIGN_NAME
+VELMORA_SIGN_NAME=$(field product)
 
 # The files as installed, in a folder of the package's name, as the zip holds them.
 packing="$build/packing"
 stage="$packing/$name"
+symbols="$packing/$name-symbols"
 rm -rf "$packing"
-cmake --install "$build" --prefix "$stage" --strip >/dev/null
+cmake --install "$build" --prefix "$stage" >/dev/null
 
-rm -f "$out/$name.zip"
-(cd "$packing" && zip -q -r -X "$out/$name.zip" "$name")
+# Symbols out, into a file beside each; the file named in the stripped one.
+(cd "$stage" && find . -type f \( -name '*.exe' -o -name '*.dll' \) | LC_ALL=C sort) |
+    while IFS= read -r file; do
+        file=${file#./}
+        mkdir -p "$(dirname "$symbols/$file")"
+        x86_64-w64-mingw32-objcopy --only-keep-debug "$stage/$file" "$symbols/$file.debug"
+        x86_64-w64-mingw32-strip --strip-all "$stage/$file"
+        (cd "$(dirname "$symbols/$file")" &&
+            x86_64-w64-mingw32-objcopy --add-gnu-debuglink="$(basename "$file").debug" "$stage/$file")
+    done
 
-# The installer copies exactly these files, and its uninstaller removes
-# exactly them, then each folder deepest first, if it is left empty.
-windows_path() { echo "${1//\//\\}"; }
-(cd "$stage" && find . -type d | LC_ALL=C sort) | while IFS= read -r folder; do
-    echo "SetOutPath \"\$INSTDIR$(windows_path "${folder#.}")\""
-    (cd "$stage" && find "$folder" -maxdepth 1 -type f | LC_ALL=C sort) | while IFS= read -r file; do
-        echo "File \"$stage/${file#./}\""
-    done
-done >"$packing/install-files.nsh"
-{
-    (cd "$stage" && find . -type f | LC_ALL=C sort) | while IFS= read -r file; do
-        echo "Delete \"\$INSTDIR$(windows_path "${file#.}")\""
-    done
-    (cd "$stage" && find . -mindepth 1 -type d | LC_ALL=C sort -r) | while IFS= read -r folder; do
-        echo "RMDir \"\$INSTDIR$(windows_path "${folder#.}")\""
-    done
-} >"$packing/uninstall-files.nsh"
+python3 "$repo_root/packaging/windows/notices.py" "$info" "$stage"
 
-makensis -V2 -INPUTCHARSET UTF8 \
-    -DVERSION="$version" -DICON="$repo_root/resources/icon-windows.ico" \
-    -DSIZE_KB="$(du -sk "$stage" | cut -f1)" -DFILE_LISTS="$packing" \
-    -DOUTFILE="$out/$name.exe" "$repo_root/packaging/windows/velmora.nsi"
-echo "Packed $out/$name.zip and $out/$name.exe"
+# The program and the DLLs built here, as against Debian's runtime DLLs.
+built_here=$(python3 - "$info" <<'PYTHON'
+import json, os, sys
+package = json.load(open(sys.argv[1]))
+places = tuple(os.path.realpath(package[key]) + "/" for key in ("qt", "build"))
+for name, source in package["files"]:
+    if name.endswith((".exe", ".dll")) and os.path.realpath(source).startswith(places):
+        print(name)
+PYTHON
+)
+if [ -n "${VELMORA_SIGN_PKCS12:-}" ]; then
+    while IFS= read -r file; do
+        "$repo_root/scripts/windows/sign.sh" "$stage/$file"
+    done <<<"$built_here"
+    echo "Signed: $(echo "$built_here" | tr '\n' ' ')"
+fi
+
+rm -f "$out/$name.zip" "$out/$name-symbols.zip"
+(cd "$packing" && zip -q -9 -r -X "$out/$name.zip" "$name")
+(cd "$packing" && zip -q -9 -r -X "$out/$name-symbols.zip" "$name-symbols")
+"$repo_root/scripts/windows/make-installer.sh" "$stage" \
+    "$build/packaging/windows/package.nsh" "$out/$name.exe"
+
+# Qt's source package, as qt.sh fetched it, by the .dsc Qt's record keeps.
+qt_dsc=$(find "$(field qt)/source" -maxdepth 1 -name '*.dsc')
+dsc=$(debian_source "$(sed -n 's/^Source: //p' "$qt_dsc")" "$(sed -n 's/^Version: //p' "$qt_dsc")")
+sources_tar="$out/$(field sources_archive)"
+rm -f "$sources_tar"
+debian_source_files "$dsc" | xargs -n 1 basename |
+    tar -cf "$sources_tar" -C "$(dirname "$dsc")" --transform "s|^|$name-sources/|" -T -
+
+if [ -n "${VELMORA_SIGN_PKCS12:-}" ]; then
+    while IFS= read -r file; do
+        "$repo_root/scripts/windows/sign.sh" --verify "$stage/$file"
+    done <<<"$built_here"
+    "$repo_root/scripts/windows/sign.sh" --verify "$out/$name.exe"
+fi
+
+# Sizes in MB of 1000000 bytes.
+megabytes() { awk '{ printf "%.1f MB", $1 / 1000000 }'; }
+for file in "$out/$name.zip" "$out/$name.exe" "$out/$name-symbols.zip" "$sources_tar"; do
+    echo "Packed $file: $(stat -c %s "$file" | megabytes)"
+done
+find "$stage" -type f -printf '%s\n' | awk '{ bytes += $1 } END { print bytes, NR }' | {
+    read -r bytes files
+    echo "Installed size: $(echo "$bytes" | megabytes) in $files files"
+}

@@ -5,20 +5,21 @@
 # version and a hash of the options and compiler, which later runs reuse.
 # Prints that folder on its last line.
 #
-# The source comes through an apt setup of its own, kept in the cache (its
-# sources list, lists and downloads), so the machine's apt configuration is
-# only read, never written. Beside Qt the folder keeps, in source/, what a
+# The source comes through an apt setup of its own, kept in the cache
+# (scripts/windows/lib-debian-source.sh), so the machine's apt configuration
+# is only read, never written. Beside Qt the folder keeps, in source/, what a
 # person receiving its DLLs is owed: the source package's name and version,
-# the patches applied, the options, Qt's build summary, its licences and the
-# attribution records of the third-party code inside it.
+# the patches applied, the options, Qt's build summary, its licences, the
+# attribution records of the third-party code inside it, and which source
+# files went into each DLL (compiled/), which tells which of those records
+# apply to a DLL.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
+source "$repo_root/scripts/windows/lib-debian-source.sh"
 
 ensure_packages "${windows_build_packages[@]}"
 
-cache="${XDG_CACHE_HOME:-$HOME/.cache}/velmora"
-downloads="$cache/downloads"
-mkdir -p "$downloads"
+cache=$debian_source_cache
 
 # Only what the program ships (Core, Gui, Widgets, the windows platform plugin,
 # the Vista style) and what its tests load under Wine (Test, the offscreen
@@ -26,15 +27,20 @@ mkdir -p "$downloads"
 # not build without OpenGL in Qt 6.4, nor link without Direct2D (Gui's
 # DirectWrite font database needs it), but Direct2D 1.1, which only the
 # direct2d platform plugin uses, is left out. Debian's source leaves out the
-# Wintab headers, hence no tablet events. Every third-party library is Qt's
-# bundled one, whatever MinGW libraries the machine has.
+# Wintab headers, hence no tablet events. Nothing shows or writes Markdown or
+# PDF. Core goes without its built-in copy of freedesktop.org's MIME
+# database: the program asks for no MIME type, and that database is under
+# the GPL, with no attribution record of Qt's to carry its notice. Every
+# third-party library is Qt's bundled one, whatever MinGW libraries the
+# machine has.
 qt_options=(
     -DCMAKE_BUILD_TYPE=Release
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
     -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF
     -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
     -DFEATURE_tabletevent=OFF -DFEATURE_direct2d1_1=OFF -DFEATURE_vulkan=OFF
-    -DFEATURE_androiddeployqt=OFF
+    -DFEATURE_androiddeployqt=OFF -DFEATURE_mimetype_database=OFF -DFEATURE_pdf=OFF
+    -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF
     -DFEATURE_zstd=OFF -DFEATURE_icu=OFF
     -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_freetype=OFF
     -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF
@@ -44,32 +50,15 @@ qt_options=(
 # The host's moc, uic and rcc must fit the headers, so the source is the
 # version of the host's Qt tools, from the suite this machine runs.
 source_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev-tools)
-dsc="$downloads/qt6-base_${source_version#*:}.dsc"
-
-fetch_qt_source() {
-    local apt_dir="$cache/apt" suite
-    suite=$(. /etc/os-release && echo "$VERSION_CODENAME")
-    mkdir -p "$apt_dir/lists/partial" "$apt_dir/archives/partial"
-    printf 'deb-src http://deb.debian.org/debian %s main\n' "$suite" "$suite-updates" \
-        >"$apt_dir/sources.list"
-    printf 'deb-src http://deb.debian.org/debian-security %s-security main\n' "$suite" \
-        >>"$apt_dir/sources.list"
-    local apt=(apt-get -q -o Dir::Etc::SourceList="$apt_dir/sources.list"
-               -o Dir::Etc::SourceParts=/dev/null -o Dir::State::Lists="$apt_dir/lists"
-               -o Dir::Cache="$apt_dir" -o Dir::Cache::Archives="$apt_dir/archives"
-               -o Debug::NoLocking=1 -o APT::Sandbox::User="$(id -un)")
-    "${apt[@]}" update >&2
-    (cd "$downloads" && "${apt[@]}" source --download-only "qt6-base=$source_version") >&2
-}
-
-[ -e "$dsc" ] || fetch_qt_source
+dsc=$(debian_source qt6-base "$source_version")
 compiler=$(x86_64-w64-mingw32-g++-posix --version | head -n 1)
 hash=$(printf '%s\n' "${qt_options[@]}" "$compiler" | sha256sum | cut -c1-12)
 prefix="$cache/qt-${source_version#*:}-mingw-$hash"
 
-# What the DLLs' recipients are owed, copied out of the unpacked source $1.
+# What the DLLs' recipients are owed, copied out of the unpacked source $1,
+# and what went into each DLL, from the build $2.
 keep_source_record() {
-    local src=$1 record="$prefix/source"
+    local src=$1 build=$2 record="$prefix/source"
     mkdir -p "$record"
     cp "$dsc" "$record/"
     cp "$src/debian/copyright" "$record/debian-copyright"
@@ -78,9 +67,12 @@ keep_source_record() {
     echo "$compiler" >"$record/compiler"
     cp -r "$src/LICENSES" "$record/"
     mkdir -p "$record/attribution"
-    # Every attribution record, and every licence file its paths may name.
+    # Every attribution record, and every licence or copyright file its paths may name.
     (cd "$src" && find src cmake util \( -name qt_attribution.json -o -iname '*licen[cs]e*' \
-        -o -name 'COPYING*' \) -type f -not -path '*/tests/*' -exec cp --parents {} "$record/attribution/" \;)
+        -o -name 'COPYING*' -o -iname '*copyright*' \) -type f -not -path '*/tests/*' \
+        -exec cp --parents {} "$record/attribution/" \;)
+    cp "$build/config.summary" "$record/"
+    "$repo_root/scripts/windows/qt-compiled-files.py" "$build" "$src" "$record/compiled" >&2
 }
 
 if [ ! -e "$prefix/.complete" ]; then
@@ -100,8 +92,7 @@ if [ ! -e "$prefix/.complete" ]; then
         "${qt_options[@]}" >&2
     nice -n 10 cmake --build "$work/build" --parallel "$(nproc)" >&2
     cmake --install "$work/build" >&2
-    keep_source_record "$work/src"
-    cp "$work/build/config.summary" "$prefix/source/"
+    keep_source_record "$work/src" "$work/build"
     rm -rf "$work"
     touch "$prefix/.complete"
 fi

@@ -1,0 +1,53 @@
+# Shared by the Windows scripts; source it after lib.sh, do not run it.
+#
+# Fetches Debian source packages through an apt setup of its own, kept in the
+# cache (its sources list, lists and downloads), so the machine's apt
+# configuration is only read, never written. The suite is the one this
+# machine runs, from /etc/os-release.
+
+debian_source_cache="${XDG_CACHE_HOME:-$HOME/.cache}/velmora"
+debian_source_downloads="$debian_source_cache/downloads"
+
+debian_source_apt() {
+    local apt_dir="$debian_source_cache/apt"
+    apt-get -q -o Dir::Etc::SourceList="$apt_dir/sources.list" \
+        -o Dir::Etc::SourceParts=/dev/null -o Dir::State::Lists="$apt_dir/lists" \
+        -o Dir::Cache="$apt_dir" -o Dir::Cache::Archives="$apt_dir/archives" \
+        -o Debug::NoLocking=1 -o APT::Sandbox::User="$(id -un)" "$@"
+}
+
+debian_source_update() {
+    local apt_dir="$debian_source_cache/apt" suite
+    suite=$(. /etc/os-release && echo "$VERSION_CODENAME")
+    mkdir -p "$apt_dir/lists/partial" "$apt_dir/archives/partial"
+    {
+        printf 'deb-src http://deb.debian.org/debian %s main\n' "$suite" "$suite-updates"
+        printf 'deb-src http://deb.debian.org/debian-security %s-security main\n' "$suite"
+    } >"$apt_dir/sources.list"
+    debian_source_apt update >&2
+}
+
+# The .dsc of the source package $1 at version $2 (epoch included or not),
+# with the files it names, in the downloads folder; fetched once, and with
+# fresh lists only when the kept ones do not have it. Prints the .dsc's path.
+debian_source() {
+    local package=$1 version=$2
+    local dsc="$debian_source_downloads/${package}_${version#*:}.dsc"
+    if [ ! -e "$dsc" ]; then
+        mkdir -p "$debian_source_downloads"
+        local fetch=(debian_source_apt source --download-only "$package=$version")
+        if ! { [ -e "$debian_source_cache/apt/sources.list" ] \
+            && (cd "$debian_source_downloads" && "${fetch[@]}") >&2; }; then
+            debian_source_update
+            (cd "$debian_source_downloads" && "${fetch[@]}") >&2
+        fi
+    fi
+    echo "$dsc"
+}
+
+# The files a .dsc names, itself included, one path a line.
+debian_source_files() {
+    local dsc=$1
+    echo "$dsc"
+    sed -n '/^Files:/,/^[^ ]/s/^ [0-9a-f]\{32\} [0-9]\+ //p' "$dsc" | sed "s|^|$(dirname "$dsc")/|"
+}

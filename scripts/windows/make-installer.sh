@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Makes the installer of the files in a folder, with NSIS
+# (packaging/windows/velmora.nsi):
+#   make-installer.sh <folder> <package.nsh> <installer.exe>
+# package.nsh names the product and its version (CMake configures it into
+# build/windows/packaging/windows/). The installer copies exactly the files of
+# the folder, and its uninstaller removes exactly them, then each folder,
+# deepest first, if it is left empty. With a certificate
+# (VELMORA_SIGN_PKCS12, see scripts/windows/sign.sh) the uninstaller and the
+# installer are signed as makensis writes them.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
+
+stage=$(realpath "$1")
+info=$(realpath "$2")
+installer=$3
+lists=$(mktemp -d)
+trap 'rm -rf "$lists"' EXIT
+
+windows_path() { echo "${1//\//\\}"; }
+(cd "$stage" && find . -type d | LC_ALL=C sort) | while IFS= read -r folder; do
+    echo "SetOutPath \"\$INSTDIR$(windows_path "${folder#.}")\""
+    (cd "$stage" && find "$folder" -maxdepth 1 -type f | LC_ALL=C sort) | while IFS= read -r file; do
+        echo "File \"$stage/${file#./}\""
+    done
+done >"$lists/install-files.nsh"
+{
+    (cd "$stage" && find . -type f | LC_ALL=C sort) | while IFS= read -r file; do
+        echo "Delete \"\$INSTDIR$(windows_path "${file#.}")\""
+    done
+    (cd "$stage" && find . -mindepth 1 -type d | LC_ALL=C sort -r) | while IFS= read -r folder; do
+        echo "RMDir \"\$INSTDIR$(windows_path "${folder#.}")\""
+    done
+} >"$lists/uninstall-files.nsh"
+
+sign=()
+[ -z "${VELMORA_SIGN_PKCS12:-}" ] || sign=(-DSIGN="$repo_root/scripts/windows/sign.sh")
+makensis -V2 -INPUTCHARSET UTF8 "${sign[@]}" \
+    -DPACKAGE_NSH="$info" -DICON="$repo_root/resources/icon-windows.ico" \
+    -DSIZE_KB="$(du -sk --apparent-size "$stage" | cut -f1)" -DFILE_LISTS="$lists" \
+    -DOUTFILE="$(realpath -m "$installer")" "$repo_root/packaging/windows/velmora.nsi"
