@@ -145,10 +145,49 @@ summary_record() { # <check> <passed|failed|skipped> [why]
     printf '%s\t%s\t%s\n' "$1" "$2" "${3:-}" >>"$VELMORA_SUMMARY"
 }
 
+# How many checks of the run have failed so far.
+summary_failures() {
+    [ -n "${VELMORA_SUMMARY:-}" ] || { echo 0; return; }
+    awk -F '\t' '$2 == "failed"' "$VELMORA_SUMMARY" | wc -l
+}
+
+# Runs a check, a command, and records whether it passed or failed; returns
+# the command's status.
+summary_check() { # <check> <command> [arguments...]
+    local check=$1 status=0
+    shift
+    echo "== $check"
+    "$@" || status=$?
+    if [ "$status" -eq 0 ]; then
+        summary_record "$check" passed
+    else
+        summary_record "$check" failed "exit status $status"
+    fi
+    return "$status"
+}
+
+# Runs a script that records its own checks; should it fail without having
+# recorded a failure, that is recorded under the step's name. Returns the
+# script's status.
+summary_step() { # <step> <command> [arguments...]
+    local step=$1 status=0 before
+    shift
+    before=$(summary_failures)
+    "$@" || status=$?
+    if [ "$status" -ne 0 ] && [ "$(summary_failures)" -eq "$before" ]; then
+        summary_record "$step" failed "exit status $status, after the checks above"
+    fi
+    return "$status"
+}
+
+# Made for an EXIT trap: prints the summary, if this script began the run.
 summary_end() {
     [ "${summary_owner:-}" = $$ ] || return 0
     echo
     echo "Summary of the run:"
-    awk -F '\t' '{ printf "  %-34s %-8s %s\n", $1, $2, $3 }' "$VELMORA_SUMMARY"
+    awk -F '\t' '{ printf "  %-26s %-8s %s\n", $1, $2, $3 }' "$VELMORA_SUMMARY"
+    local failures
+    failures=$(summary_failures)
+    [ "$failures" -eq 0 ] || echo "$failures failed."
     rm -f "$VELMORA_SUMMARY"
 }
