@@ -30,7 +30,10 @@ failures_before=$(summary_failures)
 work=$(mktemp -d)
 trap 'rm -rf "$work"; summary_end' EXIT
 
-summary_check "needed packages" ensure_packages "${build_packages[@]}" "${test_packages[@]}" || exit
+# With what the fuzzer and the hardening check need, so that all that is
+# missing is named, or installed, at once.
+summary_check "needed packages" \
+    ensure_packages "${build_packages[@]}" "${test_packages[@]}" clang devscripts || exit
 # A desktop that could not be installed is skipped, saying so.
 ensure_packages --no-install-recommends "${desktop_packages[@]}" ||
     echo "test: mutter and kwin could not be installed: their tests will be skipped"

@@ -152,8 +152,9 @@ fi
 # shell on the headless backend is one. weston's simplest client tells: it
 # draws a frame each time the desktop lets it. (Newer Waylands log
 # "{queue} wl_callback#N.done", older ones "wl_callback@N.done".)
+: >"$work/frames.log"
 WAYLAND_DISPLAY=$socket WAYLAND_DEBUG=client setsid weston-simple-shm >/dev/null \
-    2>"$work/frames.log" </dev/null &
+    2>>"$work/frames.log" </dev/null &
 drawer=$!
 groups+=("$drawer")
 frames_drawn() {
