@@ -20,8 +20,11 @@ def check_of(test):
     """The summary's name for what a test checks."""
     if test == "tst_atspi":
         return "accessibility bus"
-    found = re.fullmatch(r"tst_desktop_(.+)", test)
-    return f"desktop {found.group(1)}" if found else OTHERS
+    unmended = re.fullmatch(r"tst_desktop_(.+)_unmended_(.+)", test)
+    if unmended:
+        return f"{unmended.group(2)} fault on {unmended.group(1)}"
+    desktop = re.fullmatch(r"tst_desktop_(.+)", test)
+    return f"desktop {desktop.group(1)}" if desktop else OTHERS
 
 
 def results(junit):
