@@ -46,12 +46,17 @@ ensure_packages() {
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     local sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    if [ "$(id -u)" -ne 0 ]; then
+        command -v sudo >/dev/null || {
+            echo "Missing: ${missing[*]}. Install them as root, or install sudo." >&2
+            return 1
+        }
+        sudo=(sudo)
+    fi
     echo "Installing: ${missing[*]}"
-    export DEBIAN_FRONTEND=noninteractive
     # --no-remove: rather fail than take away a package the person installed,
-    # perhaps to settle a conflict.
-    local apt=("${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600)
+    # perhaps to settle a conflict. sudo keeps no variable of the caller's.
+    local apt=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600)
     local install=(install -y -q --no-remove "${options[@]}" "${missing[@]}")
     "${apt[@]}" "${install[@]}" || { "${apt[@]}" update -q && "${apt[@]}" "${install[@]}"; }
 }
