@@ -4,8 +4,9 @@ run's summary ended, a line each: check, outcome (passed, failed or skipped)
 and why, separated by tabs, as scripts/lib.sh's summary_record takes them.
 
   ctest-results.py summary <junit file>
-      each desktop of tst_desktop and the accessibility bus on a line of its
-      own; the other tests together, as the unit and window tests
+      each desktop of tst_desktop (offscreen included), each test of a
+      mend's fault and the accessibility bus on a line of its own; the other
+      tests together, as the unit and window tests
   ctest-results.py tally <junit file>...
       one file a run: for each test, in how many runs it failed
 """
@@ -20,6 +21,8 @@ def check_of(test):
     """The summary's name for what a test checks."""
     if test == "tst_atspi":
         return "accessibility bus"
+    if test == "tst_desktop":
+        return "desktop offscreen"
     unmended = re.fullmatch(r"tst_desktop_(.+)_unmended_(.+)", test)
     if unmended:
         return f"{unmended.group(2)} fault on {unmended.group(1)}"
@@ -28,7 +31,8 @@ def check_of(test):
 
 
 def results(junit):
-    """(test, outcome, output) for each test in the file."""
+    """(test, outcome, output) for each test in the file; the output of one
+    that did not finish ends with how long it ran."""
     for case in ElementTree.parse(junit).getroot().iter("testcase"):
         output = case.findtext("system-out") or ""
         if case.find("failure") is not None or case.get("status") == "fail":
@@ -37,6 +41,8 @@ def results(junit):
             outcome = "skipped"
         else:
             outcome = "passed"
+        if outcome == "failed" and "Totals:" not in output and "FAIL" not in output:
+            output += f"\nended unfinished after {float(case.get('time', 0)):.0f} s"
         yield case.get("name"), outcome, output
 
 
@@ -87,7 +93,8 @@ def tally(junits):
     for test, outcomes in runs.items():
         failed = [reason for outcome, reason in outcomes if outcome == "failed"]
         skipped = [reason for outcome, reason in outcomes if outcome == "skipped"]
-        name = f"repeated {test.removeprefix('tst_').replace('_', ' ')}"
+        check = check_of(test)
+        name = f"repeated {test if check == OTHERS else check}"
         if failed:
             print(f"{name}\tfailed\t{len(failed)} of {len(outcomes)} runs failed, first: {failed[0]}")
         elif len(skipped) == len(outcomes):

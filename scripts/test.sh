@@ -72,7 +72,7 @@ if [ -n "$runs" ]; then
     failed_runs=0 windows_failed=0
     for run in $(seq "$runs"); do
         echo "== Run $run of $runs"
-        failed=0
+        failed=0 began=$SECONDS
         run_tests "$work/run-$run.xml" "$repeated" >"$work/run-$run.log" 2>&1 || failed=1
         grep -E '^ *[0-9]+/[0-9]+ Test' "$work/run-$run.log" || true
         if [ -n "$windows" ]; then
@@ -88,6 +88,7 @@ if [ -n "$runs" ]; then
             fi
         fi
         failed_runs=$((failed_runs + failed))
+        echo "Run $run took $((SECONDS - began)) s"
     done
     record_results tally "$work"/run-*.xml
     if [ -n "$windows" ]; then

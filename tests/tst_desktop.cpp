@@ -338,13 +338,13 @@ void DesktopTest::boxesStayAnswerable()
     if (state == Qt::WindowMinimized && unmended(u"minimizedbox"_s)) {
         // The mend idle, the fault it mends shows: the box stays away.
         QVERIFY2(!unseen.isEmpty(), "the desktop brings a minimized box back by itself");
-        qInfo() << "as expected with the mend idle:" << unseen;
+        qInfo().noquote() << "as expected with the mend idle:" << unseen;
         return;
     }
     if (state == Qt::WindowMinimized)
         QVERIFY2(unseen.isEmpty(), qPrintable(unseen));
     else
-        qInfo() << (unseen.isEmpty() ? u"the desktop showed the box"_s : unseen);
+        qInfo().noquote() << (unseen.isEmpty() ? u"the desktop showed the box"_s : unseen);
     QVERIFY(activeModal);
     QCOMPARE(answerer.texts(), QStringList{ExpectedMessages::normal});
     if (m_keyboard)
