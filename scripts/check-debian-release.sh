@@ -83,6 +83,8 @@ add_person='
     export DEBIAN_FRONTEND=noninteractive
     apt-get update -q
     apt-get install -y -q sudo
+    # sudo looks its machine up by name.
+    printf "127.0.1.1\t%s\n" "$(cat /proc/sys/kernel/hostname)" >>/etc/hosts
     useradd --create-home --shell /bin/bash person
     echo "person ALL=(ALL) NOPASSWD: ALL" >/etc/sudoers.d/person
     chmod 0440 /etc/sudoers.d/person'
