@@ -41,7 +41,7 @@ def results(junit):
             outcome = "skipped"
         else:
             outcome = "passed"
-        if outcome == "failed" and "Totals:" not in output and "FAIL" not in output:
+        if outcome == "failed" and not re.search(r"Totals:|FAIL|Received signal", output):
             output += f"\nended unfinished after {float(case.get('time', 0)):.0f} s"
         yield case.get("name"), outcome, output
 
@@ -61,7 +61,7 @@ def why(outcome, output):
     if outcome == "failed":
         # Qt Test's first failure and where it was, or the Python checks'.
         for line in lines:
-            if line.startswith(("FAIL!", "FAIL ", "XPASS")):
+            if line.startswith(("FAIL!", "FAIL ", "XPASS", "Received signal")):
                 return shorten(line)
         return shorten(lines[-1] if lines else "")
     skips = [re.sub(r"^SKIP\s*:\s*\w+::", "", line) for line in lines if line.startswith("SKIP ")]
