@@ -150,7 +150,11 @@ summary_record() { # <check> <passed|failed|skipped> [why]
     printf '%s\t%s\t%s\n' "$1" "$2" "${3:-}" >>"$VELMORA_SUMMARY"
 }
 
-# How many checks of the run have failed so far.
+# How many checks of the run have been recorded so far, and how many failed.
+summary_records() {
+    [ -n "${VELMORA_SUMMARY:-}" ] || { echo 0; return; }
+    wc -l <"$VELMORA_SUMMARY"
+}
 summary_failures() {
     [ -n "${VELMORA_SUMMARY:-}" ] || { echo 0; return; }
     awk -F '\t' '$2 == "failed"' "$VELMORA_SUMMARY" | wc -l
@@ -171,15 +175,17 @@ summary_check() { # <check> <command> [arguments...]
     return "$status"
 }
 
-# Runs a script that records its own checks; should it fail without having
-# recorded a failure, that is recorded under the step's name. Returns the
-# script's status.
+# Runs a script that records its own checks. Should it record none, how it
+# ended is recorded under the step's name; should it fail without having
+# recorded a failure, that is. Returns the script's status.
 summary_step() { # <step> <command> [arguments...]
-    local step=$1 status=0 before
+    local step=$1 status=0 records failures
     shift
-    before=$(summary_failures)
+    records=$(summary_records) failures=$(summary_failures)
     "$@" || status=$?
-    if [ "$status" -ne 0 ] && [ "$(summary_failures)" -eq "$before" ]; then
+    if [ "$(summary_records)" -eq "$records" ] && [ "$status" -eq 0 ]; then
+        summary_record "$step" passed
+    elif [ "$status" -ne 0 ] && [ "$(summary_failures)" -eq "$failures" ]; then
         summary_record "$step" failed "exit status $status, after the checks above"
     fi
     return "$status"
