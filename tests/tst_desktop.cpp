@@ -306,7 +306,8 @@ void DesktopTest::boxesStayAnswerable_data()
 // or fullscreen at once is its own affair, printed. A box minimized, which
 // Wayland does not report, comes back once the window it blocks takes the
 // keyboard, as at a click on it: by the desktop's doing or, where it does
-// not, by AnswerableBox's.
+// not, by AnswerableBox's. Whether the window is told it took the keyboard
+// is the desktop's and Qt's affair, printed where it was not.
 void DesktopTest::boxesStayAnswerable()
 {
     QFETCH(Qt::WindowState, state);
@@ -324,14 +325,23 @@ void DesktopTest::boxesStayAnswerable()
     const qsizetype toplevels = toplevelsAskedFor();
     QString unseen;
     bool activeModal = false;
+    // Whether the window the box blocks took the keyboard once the box was
+    // minimized, which is what the desktop tells of a click on it.
+    bool windowTookKeyboard = false;
+    const QMetaObject::Connection watch =
+        connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [&](QWindow *focused) {
+            windowTookKeyboard |= focused == m_window->windowHandle();
+        });
     ModalAnswerer answerer([&](QMessageBox *box) {
         box->windowHandle()->setWindowStates(state);
+        windowTookKeyboard = false;
         if (state == Qt::WindowMinimized)
             m_window->activateWindow();
         unseen = howUnseen(box);
         activeModal = QApplication::activeModalWidget() == box;
     });
     m_window->ShowMessage(ExpectedMessages::normal);
+    disconnect(watch);
 
     if (state == Qt::WindowMaximized && unmended(u"growingbox"_s))
         QFAIL("the desktop let a maximized box keep its size: the program was not ended");
@@ -341,8 +351,13 @@ void DesktopTest::boxesStayAnswerable()
         qInfo().noquote() << "as expected with the mend idle:" << unseen;
         return;
     }
-    if (state == Qt::WindowMinimized)
+    if (state == Qt::WindowMinimized && windowTookKeyboard)
         QVERIFY2(unseen.isEmpty(), qPrintable(unseen));
+    else if (state == Qt::WindowMinimized)
+        // As seen with Qt 6.4 on kwin 5.27 on a busy machine: kwin moved the
+        // keyboard to the window, and Qt never told the program.
+        qInfo().noquote() << "the window never took the keyboard, so nothing brought the box back:"
+                          << unseen;
     else
         qInfo().noquote() << (unseen.isEmpty() ? u"the desktop showed the box"_s : unseen);
     QVERIFY(activeModal);
