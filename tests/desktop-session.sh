@@ -3,7 +3,8 @@
 # desktop named first, and always stops the compositor again:
 #   weston        weston's desktop shell, headless
 #   weston-kiosk  weston's kiosk shell, which makes every window fullscreen
-#   cage          the wlroots kiosk, which maximizes every window; headless
+#   cage          the wlroots kiosk, which maximizes every window; headless,
+#                 as the account that runs this (as nobody for root)
 #   mutter        GNOME's compositor, nested in a private X server
 #   kwin          KDE's compositor, in its X11-windowed backend, likewise
 # Each runs with its own runtime folder, home and session bus. The command
