@@ -2,17 +2,21 @@
 # Checks the program on a Debian release as a new user meets it: in a
 # brand-new minimal root of that release (debootstrap --variant=minbase, from
 # deb.debian.org), a fresh clone of this repository's current commit runs the
-# README's test command as CI does, without a display. Not part of the test
-# command: it takes a quarter of an hour or more. Needs root.
+# README's two commands as CI does, without a display: scripts/run.sh, until
+# the program it builds has started and keeps running, then scripts/test.sh.
+# They run as root in one new root, and then, in another, from an ordinary
+# account that may use sudo, as a person does on their own machine. Not part
+# of the test command: each takes a quarter of an hour or more. Needs root.
 #
-#   scripts/check-debian-release.sh <release> [command ...]
-#       e.g. trixie or bookworm; the command runs in the clone instead of
-#       scripts/test.sh, with the caller's standard input, so a local change
-#       can be fed in: git diff | scripts/check-debian-release.sh trixie bash -c \
-#           'apt-get update && apt-get install -y git && git apply && bash scripts/test.sh'
+#   scripts/check-debian-release.sh [--as root|user] <release> [command ...]
+#       e.g. trixie or bookworm; --as makes only the one run. The command
+#       runs in the clone instead of the README's two, with the caller's
+#       standard input, so a local change can be fed in:
+#           git diff | scripts/check-debian-release.sh --as root trixie bash -c \
+#               'apt-get update && apt-get install -y git && git apply && bash scripts/test.sh'
 #   scripts/check-debian-release.sh --package <velmora.deb> <release>
-#       installs that package with apt in the root instead, and starts the
-#       program, on Qt's offscreen platform and then on a private X server
+#       installs that package with apt in the root instead, as root, and starts
+#       the program, on Qt's offscreen platform and then on a private X server
 #
 # The release's packages are kept for the next check in
 # ${XDG_CACHE_HOME:-~/.cache}/velmora (a debootstrap tarball, made again when
@@ -22,40 +26,133 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
+# The README's two commands. run.sh ends by becoming the program, which runs
+# until it is closed: it has started once run.sh has become it and it is
+# still running five seconds later.
+# shellcheck disable=SC2016
+readme_commands='
+    export QT_QPA_PLATFORM=offscreen
+    bash scripts/run.sh >run.log 2>&1 &
+    run=$!
+    program=$PWD/build/release/window/velmora
+    until [ "$(readlink "/proc/$run/exe" 2>/dev/null)" = "$program" ]; do
+        kill -0 "$run" 2>/dev/null || { cat run.log; echo "scripts/run.sh ended: it did not start the program"; exit 1; }
+        sleep 1
+    done
+    for _ in 1 2 3 4 5; do
+        sleep 1
+        kill -0 "$run" 2>/dev/null || { cat run.log; echo "the program ended by itself at start"; exit 1; }
+    done
+    kill "$run"
+    echo "scripts/run.sh built and started the program"
+    bash scripts/test.sh'
+
+# Inside the new namespaces: proc, sys, a /dev of the few devices a program
+# needs with its own terminals and shared memory, and empty /tmp and /run;
+# then the command, in the folder given, as root or as the account given.
+# shellcheck disable=SC2016
+enter_root='
+    root=$1 account=$2 directory=$3
+    shift 3
+    mount -t proc proc "$root/proc"
+    mount -t sysfs sysfs "$root/sys"
+    mount -t tmpfs -o mode=755,nosuid tmpfs "$root/dev"
+    for device in null zero full random urandom tty; do
+        touch "$root/dev/$device"
+        mount --bind "/dev/$device" "$root/dev/$device"
+    done
+    mkdir "$root/dev/pts" "$root/dev/shm"
+    mount -t devpts -o newinstance,ptmxmode=0666 devpts "$root/dev/pts"
+    ln -s pts/ptmx "$root/dev/ptmx"
+    mount -t tmpfs -o mode=1777 tmpfs "$root/dev/shm"
+    ln -s /proc/self/fd "$root/dev/fd"
+    ln -s /proc/self/fd/0 "$root/dev/stdin"
+    ln -s /proc/self/fd/1 "$root/dev/stdout"
+    ln -s /proc/self/fd/2 "$root/dev/stderr"
+    mount -t tmpfs -o mode=1777 tmpfs "$root/tmp"
+    mount -t tmpfs -o mode=755 tmpfs "$root/run"
+    as=()
+    [ "$account" = root ] || as=(runuser -u "$account" --)
+    exec chroot "$root" "${as[@]}" /usr/bin/env -i HOME="$(chroot "$root" sh -c "echo ~$account")" \
+        LANG=C.UTF-8 TERM="${TERM:-dumb}" PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+        /bin/bash -c "cd \"\$0\" && exec \"\$@\"" "$directory" "$@"'
+
+# A person with sudo rights, as the first account of a fresh installation has.
+# shellcheck disable=SC2016
+add_person='
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -q
+    apt-get install -y -q sudo
+    # sudo looks its machine up by name.
+    printf "127.0.1.1\t%s\n" "$(cat /proc/sys/kernel/hostname)" >>/etc/hosts
+    useradd --create-home --shell /bin/bash person
+    echo "person ALL=(ALL) NOPASSWD: ALL" >/etc/sudoers.d/person
+    chmod 0440 /etc/sudoers.d/person'
+
 # The whole check is one function, read before it runs: a checkout that
 # changes this file meanwhile does not change the check.
 main() {
-    package=
-    if [ "${1:-}" = --package ]; then
-        package=$(realpath "${2:?--package needs a .deb file}")
+    package="" accounts=(root user)
+    while [ $# -gt 0 ]; do
+        case $1 in
+        --package)
+            package=$(realpath "${2:?--package needs a .deb file}")
+            accounts=(root)
+            ;;
+        --as)
+            [[ ${2:-} =~ ^(root|user)$ ]] || { echo "--as takes root or user" >&2; exit 2; }
+            accounts=("$2")
+            ;;
+        *) break ;;
+        esac
         shift 2
-    fi
-    release=${1:?usage: $0 [--package <file.deb>] <release> [command ...]}
+    done
+    release=${1:?usage: $0 [--as root|user | --package <file.deb>] <release> [command ...]}
     shift
-    [ $# -gt 0 ] || set -- env QT_QPA_PLATFORM=offscreen bash scripts/test.sh
 
     ensure_packages debootstrap git
     mirror=http://deb.debian.org/debian
     cache=${XDG_CACHE_HOME:-$HOME/.cache}/velmora
     tarball=$cache/debootstrap-$release-minbase.tgz
-
-    work=$(mktemp -d "${TMPDIR:-/var/tmp}/velmora-$release.XXXXXX")
-    # The mounts went with their namespace; --one-file-system keeps rm inside the
-    # root should one have stayed.
-    trap 'rm -rf --one-file-system "$work"' EXIT
-    root=$work/root
-
     if [ -z "$(find "$tarball" -mtime -7 2>/dev/null)" ]; then
         mkdir -p "$cache"
-        debootstrap --variant=minbase --make-tarball="$work/packages.tgz" \
-            "$release" "$work/make" "$mirror"
-        mv "$work/packages.tgz" "$tarball"
+        local make
+        make=$(mktemp -d "${TMPDIR:-/var/tmp}/velmora-$release.XXXXXX")
+        debootstrap --variant=minbase --make-tarball="$make/packages.tgz" \
+            "$release" "$make/root" "$mirror"
+        mv "$make/packages.tgz" "$tarball"
+        rm -rf "$make"
     fi
+
+    # The mounts went with their namespace; --one-file-system keeps rm inside
+    # a root should one have stayed.
+    trap 'rm -rf --one-file-system "${works[@]}"' EXIT
+    local account status results=() failed=0
+    for account in "${accounts[@]}"; do
+        status=0
+        check_in_new_root "$account" "$@" || status=$?
+        results+=("On $release as $account: exit status $status after $((SECONDS - start)) s")
+        [ "$status" -eq 0 ] || failed=1
+    done
+    printf '%s\n' "${results[@]}"
+    exit "$failed"
+}
+
+works=()
+
+# Runs the check in a root of its own, deleted afterwards; sets start.
+check_in_new_root() { # <root|user> [command ...]
+    local account=$1 work directory person=root status=0
+    shift
+    work=$(mktemp -d "${TMPDIR:-/var/tmp}/velmora-$release.XXXXXX")
+    works+=("$work")
+    root=$work/root
     debootstrap --variant=minbase --unpack-tarball="$tarball" "$release" "$root" "$mirror"
     cp /etc/resolv.conf "$root/etc/resolv.conf"
     # Packages installed in the root start no services.
     printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
     chmod +x "$root/usr/sbin/policy-rc.d"
+    start=$SECONDS
 
     if [ -n "$package" ]; then
         cp "$package" "$root/root/"
@@ -74,42 +171,23 @@ main() {
             echo "velmora installed and started"'
         directory=/root
     else
-        git clone --quiet --no-hardlinks "$repo_root" "$root/root/velmora"
-        directory=/root/velmora
+        [ $# -gt 0 ] || set -- bash -euo pipefail -c "$readme_commands"
+        if [ "$account" = user ]; then
+            in_root root / bash -euo pipefail -c "$add_person" </dev/null
+            person=person
+        fi
+        directory=$(chroot "$root" sh -c "echo ~$person")/velmora
+        git clone --quiet --no-hardlinks "$repo_root" "$root$directory"
+        in_root root / chown -R "$person:" "$directory" </dev/null
     fi
+    in_root "$person" "$directory" "$@" || status=$?
+    rm -rf --one-file-system "$work"
+    return "$status"
+}
 
-    # Inside the new namespaces: proc, sys, a /dev of the few devices a program
-    # needs with its own terminals and shared memory, and empty /tmp and /run.
-    # shellcheck disable=SC2016
-    enter_root='
-        root=$1 directory=$2
-        shift 2
-        mount -t proc proc "$root/proc"
-        mount -t sysfs sysfs "$root/sys"
-        mount -t tmpfs -o mode=755,nosuid tmpfs "$root/dev"
-        for device in null zero full random urandom tty; do
-            touch "$root/dev/$device"
-            mount --bind "/dev/$device" "$root/dev/$device"
-        done
-        mkdir "$root/dev/pts" "$root/dev/shm"
-        mount -t devpts -o newinstance,ptmxmode=0666 devpts "$root/dev/pts"
-        ln -s pts/ptmx "$root/dev/ptmx"
-        mount -t tmpfs -o mode=1777 tmpfs "$root/dev/shm"
-        ln -s /proc/self/fd "$root/dev/fd"
-        ln -s /proc/self/fd/0 "$root/dev/stdin"
-        ln -s /proc/self/fd/1 "$root/dev/stdout"
-        ln -s /proc/self/fd/2 "$root/dev/stderr"
-        mount -t tmpfs -o mode=1777 tmpfs "$root/tmp"
-        mount -t tmpfs -o mode=755 tmpfs "$root/run"
-        exec chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM="${TERM:-dumb}" \
-            PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-            /bin/bash -c "cd \"\$0\" && exec \"\$@\"" "$directory" "$@"'
-    start=$SECONDS
-    status=0
+in_root() { # <account> <folder> <command> [arguments...]
     unshare --mount --pid --fork --kill-child -- \
-        bash -euo pipefail -c "$enter_root" enter "$root" "$directory" "$@" || status=$?
-    echo "On $release: exit status $status after $((SECONDS - start)) s"
-    exit "$status"
+        bash -euo pipefail -c "$enter_root" enter "$root" "$@"
 }
 
 main "$@"

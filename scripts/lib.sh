@@ -51,12 +51,17 @@ ensure_packages() {
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     local sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    if [ "$(id -u)" -ne 0 ]; then
+        command -v sudo >/dev/null || {
+            echo "Missing: ${missing[*]}. Install them as root, or install sudo." >&2
+            return 1
+        }
+        sudo=(sudo)
+    fi
     echo "Installing: ${missing[*]}"
-    export DEBIAN_FRONTEND=noninteractive
     # --no-remove: rather fail than take away a package the person installed,
-    # perhaps to settle a conflict.
-    local apt=("${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600)
+    # perhaps to settle a conflict. sudo keeps no variable of the caller's.
+    local apt=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600)
     local install=(install -y -q --no-remove "${options[@]}" "${missing[@]}")
     "${apt[@]}" "${install[@]}" || { "${apt[@]}" update -q && "${apt[@]}" "${install[@]}"; }
 }
@@ -150,10 +155,55 @@ summary_record() { # <check> <passed|failed|skipped> [why]
     printf '%s\t%s\t%s\n' "$1" "$2" "${3:-}" >>"$VELMORA_SUMMARY"
 }
 
+# How many checks of the run have been recorded so far, and how many failed.
+summary_records() {
+    [ -n "${VELMORA_SUMMARY:-}" ] || { echo 0; return; }
+    wc -l <"$VELMORA_SUMMARY"
+}
+summary_failures() {
+    [ -n "${VELMORA_SUMMARY:-}" ] || { echo 0; return; }
+    awk -F '\t' '$2 == "failed"' "$VELMORA_SUMMARY" | wc -l
+}
+
+# Runs a check, a command, and records whether it passed or failed; returns
+# the command's status.
+summary_check() { # <check> <command> [arguments...]
+    local check=$1 status=0
+    shift
+    echo "== $check"
+    "$@" || status=$?
+    if [ "$status" -eq 0 ]; then
+        summary_record "$check" passed
+    else
+        summary_record "$check" failed "exit status $status"
+    fi
+    return "$status"
+}
+
+# Runs a script that records its own checks. Should it record none, how it
+# ended is recorded under the step's name; should it fail without having
+# recorded a failure, that is. Returns the script's status.
+summary_step() { # <step> <command> [arguments...]
+    local step=$1 status=0 records failures
+    shift
+    records=$(summary_records) failures=$(summary_failures)
+    "$@" || status=$?
+    if [ "$(summary_records)" -eq "$records" ] && [ "$status" -eq 0 ]; then
+        summary_record "$step" passed
+    elif [ "$status" -ne 0 ] && [ "$(summary_failures)" -eq "$failures" ]; then
+        summary_record "$step" failed "exit status $status, after the checks above"
+    fi
+    return "$status"
+}
+
+# Made for an EXIT trap: prints the summary, if this script began the run.
 summary_end() {
     [ "${summary_owner:-}" = $$ ] || return 0
     echo
     echo "Summary of the run:"
-    awk -F '\t' '{ printf "  %-34s %-8s %s\n", $1, $2, $3 }' "$VELMORA_SUMMARY"
+    awk -F '\t' '{ printf "  %-36s %-8s %s\n", $1, $2, $3 }' "$VELMORA_SUMMARY"
+    local failures
+    failures=$(summary_failures)
+    [ "$failures" -eq 0 ] || echo "$failures failed."
     rm -f "$VELMORA_SUMMARY"
 }

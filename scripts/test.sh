@@ -1,17 +1,114 @@
 #!/usr/bin/env bash
-# Builds the program and runs every test (the dev preset, in build/dev). Needs
-# no display: the window's tests run on Qt's offscreen platform. Then runs the
-# tests again under the sanitizers, fuzzes the number reader briefly, builds
-# and checks the Debian package (scripts/check-package.sh), which leaves the
-# machine's own packages as they were, and checks the program's hardening.
+# The test command. Installs what is missing (as root, or through sudo), then:
+#   scripts/test.sh
+#       builds the program and every test (the dev preset, in build/dev) and
+#       runs them: the window on Qt's offscreen platform and on each desktop
+#       that tests/desktop-session.sh starts, and the accessibility bus; then
+#       every test again under the sanitizers, the number reader's fuzzer for
+#       20 s, the Debian package (scripts/check-package.sh, which leaves the
+#       machine's own packages as they were) and the program's hardening.
+#   scripts/test.sh --repeat <runs>
+#       only the tests a desktop or a busy machine could sway, that many
+#       times: the desktops, the accessibility bus and, where
+#       scripts/windows/build.sh has built the program, its window under Wine;
+#       then how many runs of each failed.
+# A check that fails does not stop the others. The run ends with a summary:
+# for each check whether it passed, failed, or was skipped and why; the
+# status is 1 if any failed.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
-ensure_packages "${build_packages[@]}" "${test_packages[@]}"
-ensure_packages --no-install-recommends "${desktop_packages[@]}"
-build_preset dev
-ctest --preset dev
-"$repo_root/scripts/sanitize.sh"
-"$repo_root/scripts/fuzz.sh" 20
-"$repo_root/scripts/check-package.sh"
-"$repo_root/scripts/check-hardening.sh"
+runs=
+if [ "${1:-}" = --repeat ]; then
+    runs=${2:-}
+    [[ $runs =~ ^[1-9][0-9]*$ ]] || { echo "usage: $0 [--repeat <runs>]" >&2; exit 2; }
+fi
+
+cd "$repo_root"
+summary_begin
+failures_before=$(summary_failures)
+work=$(mktemp -d)
+trap 'rm -rf "$work"; summary_end' EXIT
+
+# With what the fuzzer and the hardening check need, so that all that is
+# missing is named, or installed, at once.
+summary_check "needed packages" \
+    ensure_packages "${build_packages[@]}" "${test_packages[@]}" clang devscripts || exit
+# A desktop that could not be installed is skipped, saying so.
+ensure_packages --no-install-recommends "${desktop_packages[@]}" ||
+    echo "test: mutter and kwin could not be installed: their tests will be skipped"
+summary_check "dev build" build_preset dev || exit
+
+# Records each line of ctest-results.py, which reads ctest's JUnit files.
+record_results() { # summary|tally <junit file>...
+    local results check outcome why
+    results=$(python3 "$repo_root/scripts/ctest-results.py" "$@") ||
+        { summary_record "tests" failed "ctest left no results"; return; }
+    while IFS=$'\t' read -r check outcome why; do
+        summary_record "$check" "$outcome" "$why"
+    done <<<"$results"
+}
+
+# Runs the dev preset's tests, those matching the expression if one is given,
+# and writes what ctest found to the JUnit file $1. A test's whole output
+# goes there, so the summary can say why it was skipped.
+run_tests() { # <junit file> [regular expression]
+    ctest --preset dev --output-junit "$1" --test-output-size-passed 65536 \
+        ${2:+--tests-regex "$2"}
+}
+
+if [ -n "$runs" ]; then
+    repeated='^(tst_desktop.*|tst_atspi)$'
+    packing=("$repo_root"/build/windows/packing/velmora-*-win64)
+    windows=
+    if [ -f "${packing[0]}/velmora.exe" ]; then
+        windows=${packing[0]}
+        ensure_packages "${windows_test_packages[@]}"
+    else
+        echo "test: no Windows build in build/windows/packing: its window check is not repeated" \
+            "(scripts/windows/build.sh makes one)"
+        summary_record "repeated Windows window" skipped "no Windows build: run scripts/windows/build.sh"
+    fi
+    failed_runs=0 windows_failed=0
+    for run in $(seq "$runs"); do
+        echo "== Run $run of $runs"
+        failed=0 began=$SECONDS
+        run_tests "$work/run-$run.xml" "$repeated" >"$work/run-$run.log" 2>&1 || failed=1
+        grep -E '^ *[0-9]+/[0-9]+ Test' "$work/run-$run.log" || true
+        if [ -n "$windows" ]; then
+            if (source "$repo_root/scripts/windows/lib-wine.sh"
+                trap 'stop_wine; rm -rf "$work/wine"' EXIT
+                start_wine "$work/wine"
+                "$repo_root/scripts/windows/check-window.sh" "$windows") >"$work/windows.log" 2>&1; then
+                echo "Windows window: passed"
+            else
+                failed=1 windows_failed=$((windows_failed + 1))
+                echo "Windows window: failed:"
+                tail -n 5 "$work/windows.log"
+            fi
+        fi
+        failed_runs=$((failed_runs + failed))
+        echo "Run $run took $((SECONDS - began)) s"
+    done
+    record_results tally "$work"/run-*.xml
+    if [ -n "$windows" ]; then
+        if [ "$windows_failed" -eq 0 ]; then
+            summary_record "repeated Windows window" passed "$runs of $runs runs passed"
+        else
+            summary_record "repeated Windows window" failed "$windows_failed of $runs runs failed"
+        fi
+    fi
+    outcome=passed
+    [ "$failed_runs" -eq 0 ] || outcome=failed
+    summary_record "repeated runs" "$outcome" "$failed_runs of $runs runs failed"
+    [ "$(summary_failures)" -eq "$failures_before" ]
+    exit
+fi
+
+run_tests "$work/tests.xml" || true
+record_results summary "$work/tests.xml"
+summary_check "sanitizers" "$repo_root/scripts/sanitize.sh" || true
+summary_check "fuzzer" "$repo_root/scripts/fuzz.sh" 20 || true
+summary_check "package" "$repo_root/scripts/check-package.sh" || true
+summary_check "hardening" "$repo_root/scripts/check-hardening.sh" || true
+[ "$(summary_failures)" -eq "$failures_before" ]

@@ -3,7 +3,8 @@
 # desktop named first, and always stops the compositor again:
 #   weston        weston's desktop shell, headless
 #   weston-kiosk  weston's kiosk shell, which makes every window fullscreen
-#   cage          the wlroots kiosk, which maximizes every window; headless
+#   cage          the wlroots kiosk, which maximizes every window; headless,
+#                 as the account that runs this (as nobody for root)
 #   mutter        GNOME's compositor, nested in a private X server
 #   kwin          KDE's compositor, in its X11-windowed backend, likewise
 # Each runs with its own runtime folder, home and session bus. The command
@@ -101,11 +102,17 @@ weston | weston-kiosk)
     screenshot=(weston-screenshooter)
     ;;
 cage)
-    need cage setpriv weston-simple-shm
-    # cage refuses to run as root; its folders belong to the user it runs as.
-    chown nobody:nogroup "$runtime"
+    need cage weston-simple-shm
+    # cage refuses to run as root: root runs it as nobody, who then owns its
+    # runtime folder. Anyone else runs it as themselves.
+    as=()
+    if [ "$(id -u)" -eq 0 ]; then
+        need setpriv
+        chown nobody:nogroup "$runtime"
+        as=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+    fi
     WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
-        WLR_HEADLESS_OUTPUTS=1 start setpriv --reuid=nobody --regid=nogroup --clear-groups \
+        WLR_HEADLESS_OUTPUTS=1 start "${as[@]}" \
         cage -- sh -c "ln -s \"\$XDG_RUNTIME_DIR/\$WAYLAND_DISPLAY\" \"\$XDG_RUNTIME_DIR/$socket\"; exec sleep infinity"
     ;;
 mutter)
@@ -143,11 +150,36 @@ if [ ! -S "$runtime/$socket" ]; then
 fi
 
 # A desktop that never lets a window draw could only fail; weston 10's kiosk
-# shell on the headless backend is one. weston's simplest client tells. (Newer
-# Waylands log "{queue} wl_callback#N.done", older ones "wl_callback@N.done".)
-frames=$(WAYLAND_DISPLAY=$socket WAYLAND_DEBUG=client timeout 2 weston-simple-shm 2>&1 >/dev/null |
-    grep -cE '^\[[0-9. ]*\] +(\{[^}]*\} +)?wl_callback[@#][0-9]+\.done' || true)
-[ "$frames" -gt 3 ] || skip "it lets no window draw: weston-simple-shm drew $frames frames in 2 s"
+# shell on the headless backend is one. weston's simplest client tells: it
+# draws a frame each time the desktop lets it. (Newer Waylands log
+# "{queue} wl_callback#N.done", older ones "wl_callback@N.done".)
+: >"$work/frames.log"
+WAYLAND_DISPLAY=$socket WAYLAND_DEBUG=client setsid weston-simple-shm >/dev/null \
+    2>>"$work/frames.log" </dev/null &
+drawer=$!
+groups+=("$drawer")
+frames_drawn() {
+    grep -cE '^\[[0-9. ]*\] +(\{[^}]*\} +)?wl_callback[@#][0-9]+\.done' "$work/frames.log" || true
+}
+draws_within() { # <seconds>: until it has drawn four frames
+    for _ in $(seq $(($1 * 10))); do
+        [ "$(frames_drawn)" -lt 4 ] || return 0
+        kill -0 "$drawer" 2>/dev/null || return 1
+        sleep 0.1
+    done
+    [ "$(frames_drawn)" -ge 4 ]
+}
+drawn=0
+if draws_within 2; then
+    drawn=1
+else
+    # A busy machine may only be slow to draw.
+    echo "desktop-session: $desktop let a window draw $(frames_drawn) frames in 2 s; waiting 10 s more"
+    ! draws_within 10 || drawn=1
+fi
+kill -- "-$drawer" 2>/dev/null || true
+wait "$drawer" 2>/dev/null || true
+[ "$drawn" -eq 1 ] || skip "it lets no window draw: weston-simple-shm drew $(frames_drawn) frames in 12 s"
 
 status=0
 WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client \

@@ -39,23 +39,29 @@ def expect(condition, what):
         raise Failure(what)
 
 
-def pump(seconds):
-    """Lets the bus deliver events for a while."""
+def wait_for(condition, what, seconds=20):
+    """Delivers the bus's events until condition() holds; fails naming what
+    never happened once the seconds are up."""
     context = GLib.MainContext.default()
     end = time.monotonic() + seconds
-    while time.monotonic() < end:
+    while True:
         while context.pending():
             context.iteration(False)
+        found = condition()
+        if found:
+            return found
+        if time.monotonic() > end:
+            raise Failure(f"within {seconds} s, {what}")
         time.sleep(0.02)
 
 
 def application():
-    for _ in range(150):
+    def shown():
         for app in pyatspi.Registry.getDesktop(0):
             if app is not None and app.name == "velmora" and app.childCount > 0:
                 return app
-        time.sleep(0.2)
-    raise Failure("velmora never showed its window on the accessibility bus")
+        return None
+    return wait_for(shown, "velmora never showed its window on the accessibility bus", 30)
 
 
 def nodes(root):
@@ -74,14 +80,22 @@ def field(window, name):
 
 def key(*names):
     subprocess.run(["xdotool", "key", "--clearmodifiers", *names], check=True)
-    pump(0.5)
+
+
+def focus(node):
+    node.queryComponent().grabFocus()
+    wait_for(lambda: node.getState().contains(pyatspi.STATE_FOCUSED),
+             f"{node.name!r} never took the focus")
 
 
 def set_text(node, text):
     node.queryEditableText().setTextContents(text)
-    pump(0.2)
-    whole = node.queryText().getText(0, -1)
-    expect(whole == text, f"{node.name!r} holds {whole!r} after writing {text!r}")
+    wait_for(lambda: node.queryText().getText(0, -1) == text,
+             f"{node.name!r} never held {text!r}: it holds {node.queryText().getText(0, -1)!r}")
+
+
+def message_boxes(app):
+    return [node for node in app if node is not None and node.getRole() == pyatspi.ROLE_ALERT]
 
 
 def window_is_a_frame_with_its_title(app):
@@ -109,14 +123,16 @@ def tab_into_empty_results_reports_focus_first(app):
         if event.type == "object:text-caret-moved" or event.detail1 == 1:
             heard.append((event.source.name, event.type))
 
-    field(app[0], "Altezza in centimetri").queryComponent().grabFocus()
-    pump(0.5)
+    focus(field(app[0], "Altezza in centimetri"))
     pyatspi.Registry.registerEventListener(listen, "object:state-changed:focused",
                                            "object:text-caret-moved")
     try:
-        for _ in RESULTS:
+        # Each Tab once the last one's focus has been heard, as a person
+        # listening to Orca presses them.
+        for name in RESULTS:
             key("Tab")
-        pump(1)
+            wait_for(lambda: (name, "object:state-changed:focused") in heard,
+                     f"Tab into {name!r} was never heard gaining the focus: heard {heard}")
     finally:
         pyatspi.Registry.deregisterEventListener(listen, "object:state-changed:focused",
                                                  "object:text-caret-moved")
@@ -159,16 +175,17 @@ def advice_box_carries_the_results(app):
     set_text(field(window, "Peso in chilogrammi"), "60")
     set_text(field(window, "Altezza in centimetri"), "170")
     button = [node for node in nodes(window) if node.getRole() == pyatspi.ROLE_PUSH_BUTTON][0]
-    button.queryComponent().grabFocus()
-    pump(0.5)
+    focus(button)
     key("space")
-    pump(1)
-    boxes = [node for node in app if node.getRole() == pyatspi.ROLE_ALERT]
+    boxes = wait_for(lambda: message_boxes(app), "no message box opened on pressing the button")
     expect(len(boxes) == 1, f"{len(boxes)} message boxes open after pressing the button")
     expected = ("Peso ideale secondo Broca: 70 kg. Peso ideale secondo Lorenz: 65 kg. "
                 "Indice di massa corporea: 20.")
     description = boxes[0].description
+    wait_for(lambda: boxes[0].getState().contains(pyatspi.STATE_ACTIVE),
+             "the advice box never took the keyboard")
     key("Return")
+    wait_for(lambda: not message_boxes(app), "the advice box did not close on Return")
     expect(description == expected, f"the advice box is described as {description!r}")
 
 

@@ -11,6 +11,7 @@
 #include "window/mends/minimumsize.h"
 #include "window/pictures.h"
 
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
@@ -109,8 +110,11 @@ void Form1::showModal(QMessageBox::Icon icon, const QString &text, const QString
     box.setAccessibleDescription(description);
     box.exec();
     // Give the keyboard back to this window, which a window manager would do
-    // but a bare X server does not.
-    activateWindow();
+    // but a bare X server does not. A Wayland desktop does it itself; asked
+    // to, Qt 6.4's Wayland plugin crashed while the box just closed still
+    // held the keyboard (kwin 5.27, on a busy machine).
+    if (!QGuiApplication::platformName().startsWith(u"wayland"))
+        activateWindow();
 }
 
 void Form1::paintEvent(QPaintEvent *)

@@ -1,5 +1,6 @@
 #include "window/mends/answerablebox.h"
 
+#include "window/mends/mendswitch.h"
 #include "window/mends/minimumsize.h"
 
 #include <QGuiApplication>
@@ -7,18 +8,24 @@
 
 namespace {
 
-bool desktopDecides()
+// Where the faults were seen: Qt before 6.8, on Wayland.
+bool mended(const char *part)
 {
-    return QGuiApplication::platformName().startsWith(u"wayland");
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    return QGuiApplication::platformName().startsWith(u"wayland") && mendIsOn(part);
+#else
+    Q_UNUSED(part);
+    return false;
+#endif
 }
 
 } // namespace
 
 AnswerableBox::AnswerableBox(Icon icon, const QString &title, const QString &text, QWidget *parent)
     : QMessageBox(icon, title, text, Ok, parent)
-    , m_desktopDecides(desktopDecides())
+    , m_growing(mended("growingbox"))
 {
-    if (m_desktopDecides)
+    if (mended("minimizedbox"))
         connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &AnswerableBox::focusMoved);
 }
 
@@ -27,9 +34,9 @@ bool AnswerableBox::event(QEvent *event)
     const bool handled = QMessageBox::event(event);
     // The box fixes its size each time it lays itself out, as it is shown and
     // when it is given another size; this lets it grow, once each time.
-    if (m_desktopDecides && maximumSize() != QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX))
+    if (m_growing && maximumSize() != QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX))
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    if (m_desktopDecides && event->type() == QEvent::Resize)
+    if (event->type() == QEvent::Resize)
         restoreMinimumSize(this);
     return handled;
 }

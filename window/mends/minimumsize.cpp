@@ -1,14 +1,15 @@
 #include "window/mends/minimumsize.h"
 
+#include "window/mends/mendswitch.h"
+
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
 
 void restoreMinimumSize(QWidget *window)
 {
-    // Elsewhere the window system itself may hold a window below its minimum,
-    // and a window growing back would fight it.
-    if (!QGuiApplication::platformName().startsWith(u"wayland"))
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0) && QT_VERSION < QT_VERSION_CHECK(6, 9, 0)
+    if (!QGuiApplication::platformName().startsWith(u"wayland") || !mendIsOn("minimumsize"))
         return;
     const QWindow *handle = window->windowHandle();
     if (!handle ||
@@ -20,4 +21,7 @@ void restoreMinimumSize(QWidget *window)
     if (!missing.isNull() && missing.width() <= frameSize.width() &&
         missing.height() <= frameSize.height())
         window->resize(window->size().expandedTo(window->minimumSize()));
+#else
+    Q_UNUSED(window);
+#endif
 }
