@@ -23,9 +23,14 @@ shoot() {
     local program=$!
     local window
     window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Il tuo velmora')
-    # Give it time to paint everything once.
-    sleep 1
+    # Painted in full once two pictures in a row agree.
     import -window "$window" "$work/shot.png"
+    local deadline=$((SECONDS + 20))
+    until import -window "$window" "$work/again.png" &&
+        compare -metric AE "$work/shot.png" "$work/again.png" null: 2>/dev/null; do
+        [ "$SECONDS" -lt "$deadline" ] || { echo "screenshot: the window never settled" >&2; exit 1; }
+        mv "$work/again.png" "$work/shot.png"
+    done
     kill "$program"
     wait "$program" || true
     convert "$work/shot.png" -strip -define png:exclude-chunks=date,time "$2"
