@@ -77,7 +77,8 @@ enter_root='
         LANG=C.UTF-8 TERM="${TERM:-dumb}" PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
         /bin/bash -c "cd \"\$0\" && exec \"\$@\"" "$directory" "$@"'
 
-# A person with sudo rights, as the first account of a fresh installation has.
+# A person with sudo rights, as the first account of a fresh installation has;
+# run inside the brand-new root, whose /etc it alone changes.
 # shellcheck disable=SC2016
 add_person='
     export DEBIAN_FRONTEND=noninteractive
