@@ -79,6 +79,18 @@ built_in() {
     echo "$repo_root/build/$1/$2"
 }
 
+# Gives the tests a runtime folder of their own under the folder $1 when the
+# session has none (a login over ssh, su, CI): Qt would make and leave
+# /tmp/runtime-$USER. Without one, GCC 12's LeakSanitizer (Debian 12) also
+# stops, "Tracer caught signal 11", reading a thread's dynamic TLS at the end
+# of tst_highdpi at scale 2 and of tst_desktop offscreen, each time, under an
+# ordinary account.
+ensure_runtime_dir() { # <folder>
+    [ -z "${XDG_RUNTIME_DIR:-}" ] || return 0
+    mkdir -m 700 "$1/runtime"
+    export XDG_RUNTIME_DIR=$1/runtime
+}
+
 # Starts a private X server (Xvfb) of the given screen size, WxHxDepth, on the
 # given display, or on a free one when that is empty; its log goes to the
 # folder $1. Exports DISPLAY once that server, and no other one that may hold

@@ -6,5 +6,8 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 ensure_packages "${build_packages[@]}" "${test_packages[@]}"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+ensure_runtime_dir "$work"
 build_preset asan
 ctest --preset asan

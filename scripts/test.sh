@@ -29,6 +29,7 @@ summary_begin
 failures_before=$(summary_failures)
 work=$(mktemp -d)
 trap 'rm -rf "$work"; summary_end' EXIT
+ensure_runtime_dir "$work"
 
 # With what the fuzzer and the hardening check need, so that all that is
 # missing is named, or installed, at once.

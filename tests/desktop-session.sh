@@ -28,17 +28,29 @@ skip() {
 work=$(mktemp -d)
 chmod 0755 "$work"
 groups=()
+ends_with_its_client=
+# Gives the process group five seconds to end.
+group_ends() { # <group>
+    for _ in $(seq 50); do
+        kill -0 -- "-$1" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    return 1
+}
 # Every server runs as the leader of a process group of its own, so that
 # stopping it stops the helpers it started (session bus, Xwayland) too.
 stop_all() {
     local group index
+    # cage aborts on SIGTERM, leaving its X socket and lock in /tmp; it ends
+    # cleanly when its client does.
+    if [ -n "$ends_with_its_client" ]; then
+        pkill -TERM -P "$ends_with_its_client" 2>/dev/null || true
+        group_ends "$ends_with_its_client" || true
+    fi
     for ((index = ${#groups[@]} - 1; index >= 0; index--)); do
         group=${groups[index]}
         kill -TERM -- "-$group" 2>/dev/null || true
-        for _ in $(seq 50); do
-            kill -0 -- "-$group" 2>/dev/null || break
-            sleep 0.1
-        done
+        group_ends "$group" || true
         kill -KILL -- "-$group" 2>/dev/null || true
     done
     wait 2>/dev/null || true
@@ -114,6 +126,7 @@ cage)
     WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
         WLR_HEADLESS_OUTPUTS=1 start "${as[@]}" \
         cage -- sh -c "ln -s \"\$XDG_RUNTIME_DIR/\$WAYLAND_DISPLAY\" \"\$XDG_RUNTIME_DIR/$socket\"; exec sleep infinity"
+    ends_with_its_client=${groups[-1]}
     ;;
 mutter)
     need mutter dbus-run-session weston-simple-shm

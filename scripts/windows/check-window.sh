@@ -49,33 +49,45 @@ click_at() { # <window> <x> <y> in it
 read_box() {
     local box
     box=$(find_window '^Il tuo velmora$' 20) || fail "no message box within 20 s"
-    click_at "$box" 10 10
-    copied_by ctrl+c
+    copied_by click_and_press "$box" 10 10 ctrl+c
     xdotool key Return
     wait_for "closing of the message box" 10 gone '^Il tuo velmora$'
 }
+click_and_press() { # <window> <x> <y> <key>...
+    click_at "$1" "$2" "$3"
+    xdotool key "${@:4}"
+}
 # The text of a field, selected and copied as a person would.
 read_field() { # <x> <y> of a point in it
-    click_at "$window" "$1" "$2"
-    copied_by ctrl+a ctrl+c
+    copied_by click_and_press "$window" "$1" "$2" ctrl+a ctrl+c
+}
+# Types the text over what the weight field (80, 120; 73x41) holds, and
+# copies it back.
+type_weight() { # <text>
+    click_and_press "$window" 116 140 ctrl+a BackSpace
+    xdotool type "$1"
+    xdotool key ctrl+a ctrl+c
 }
 
 # The button (496, 208; 137x129) with the window's own 60 kg and 170 cm.
 click_at "$window" 564 272
-advice=$(read_box)
+advice=$(read_box) || exit 1
 echo "$advice" | grep -qF 'Il tuo peso rientra nella norma' || fail "unexpected advice: $advice"
 echo "The advice: Il tuo peso rientra nella norma"
 # Broca (360, 248), Lorenz (360, 352), the index (296, 440).
-results="$(read_field 396 266) $(read_field 396 370) $(read_field 372 458)"
+broca=$(read_field 396 266) || exit 1
+lorenz=$(read_field 396 370) || exit 1
+imc=$(read_field 372 458) || exit 1
+results="$broca $lorenz $imc"
 echo "Results: $results"
 [ "$results" = "70 65 20" ] || fail "the results are $results, not 70 65 20"
 
-# A weight that is no number: the weight field (80, 120; 73x41).
-click_at "$window" 116 140
-xdotool key ctrl+a BackSpace
-xdotool type abc
+# A weight that is no number; each read and copy runs in a subshell, which
+# has recorded and said why when it fails.
+typed=$(copied_by type_weight abc) || exit 1
+[ "$typed" = abc ] || fail "the weight field holds $typed, not abc"
 click_at "$window" 564 272
-warning=$(read_box)
+warning=$(read_box) || exit 1
 echo "$warning" | grep -qF 'Il peso "abc" non è un numero.' \
     || fail "unexpected warning: $warning"
 echo "The warning: Il peso \"abc\" non è un numero."

@@ -41,33 +41,34 @@ clipboard_is_not() { # <text>
     ! clipboard_is "$1"
 }
 
-# Presses the keys, and again every two seconds, until the mark leaves the
+# Does what copies, and again every two seconds, until the mark leaves the
 # clipboard; gives up after ten times.
-copy_replaces() { # <mark> <key>...
+copy_replaces() { # <mark> <command>...
     local mark=$1 _
     shift
     for _ in 1 2 3 4 5 6 7 8 9 10; do
-        xdotool key "$@"
+        "$@"
         within 2 clipboard_is_not "$mark" && return 0
     done
     return 1
 }
 
-# What the window puts on the clipboard for the keys given, which copy
-# whatever is there again and again. A mark of ours holds the clipboard first,
-# so a copy shows as the mark going, whatever the text; xclip, which holds it,
-# ends once Wine takes the clipboard. Often run in a subshell, so it ends that
-# xclip itself when no copy comes. Wine takes keys for the window it has made
-# active, which a bare X server does not show: a box just shown may not have
-# the keys yet, hence pressing them again.
-copied_by() { # <key>...
+# What the window puts on the clipboard when the command runs; the command
+# copies whatever is there, as often as it is run. A mark of ours holds the
+# clipboard first, so a copy shows as the mark going, whatever the text;
+# xclip, which holds it, ends once Wine takes the clipboard. Often run in a
+# subshell, so it ends that xclip itself when no copy comes. Wine takes keys
+# for the window it has made active, which a bare X server does not show: a
+# window that just took back the keys from a closed box, or a box just shown,
+# may not have them yet, hence the command's click and keys again.
+copied_by() { # <command>...
     local mark="velmora-check-$$-$RANDOM" holder what
     printf %s "$mark" | xclip -i -quiet -selection clipboard 2>/dev/null &
     holder=$!
     if ! within 10 clipboard_is "$mark"; then
         what="mark of ours on the clipboard within 10 s"
     elif ! copy_replaces "$mark" "$@"; then
-        what="copy by $* in ten presses, 2 s apart"
+        what="copy by $* in ten tries, 2 s apart"
     fi
     if [ -n "${what:-}" ]; then
         kill "$holder" 2>/dev/null || true
