@@ -41,41 +41,38 @@ clipboard_is_not() { # <text>
     ! clipboard_is "$1"
 }
 
-# Does what copies, and again every two seconds, until the mark leaves the
-# clipboard; gives up after ten times.
-copy_replaces() { # <mark> <command>...
-    local mark=$1 _
-    shift
-    for _ in 1 2 3 4 5 6 7 8 9 10; do
-        "$@"
-        within 2 clipboard_is_not "$mark" && return 0
-    done
-    return 1
+# Puts a mark of ours on the clipboard, held by an xclip in the background
+# whose id goes to holder; fails if the mark is not there within 10 s.
+hold_mark() { # <mark>
+    printf %s "$1" | xclip -i -quiet -selection clipboard 2>/dev/null &
+    holder=$!
+    within 10 clipboard_is "$1"
 }
 
 # What the window puts on the clipboard when the command runs; the command
 # copies whatever is there, as often as it is run. A mark of ours holds the
-# clipboard first, so a copy shows as the mark going, whatever the text;
-# xclip, which holds it, ends once Wine takes the clipboard. Often run in a
-# subshell, so it ends that xclip itself when no copy comes. Wine takes keys
-# for the window it has made active, which a bare X server does not show: a
-# window that just took back the keys from a closed box, or a box just shown,
-# may not have them yet, hence the command's click and keys again.
+# clipboard first, so a copy shows as the mark going within 2 s, whatever the
+# text; xclip, which holds it, ends once Wine takes the clipboard. Else the
+# mark is put there anew and the command run again, up to ten times: Wine
+# takes keys for the window it has made active, which a bare X server does
+# not show, so a box just shown, or a window that just took back the keys
+# from a closed box, may not have them yet; and Wine 8 now and then stops
+# taking the clipboard after it read our mark, until the clipboard changes
+# again. Often run in a subshell, so it ends the last xclip itself.
 copied_by() { # <command>...
-    local mark="velmora-check-$$-$RANDOM" holder what
-    printf %s "$mark" | xclip -i -quiet -selection clipboard 2>/dev/null &
-    holder=$!
-    if ! within 10 clipboard_is "$mark"; then
-        what="mark of ours on the clipboard within 10 s"
-    elif ! copy_replaces "$mark" "$@"; then
-        what="copy by $* in ten tries, 2 s apart"
-    fi
-    if [ -n "${what:-}" ]; then
-        kill "$holder" 2>/dev/null || true
-        fail "no $what"
-    fi
-    wait "$holder" 2>/dev/null || true
-    xclip -o -selection clipboard | tr -d '\r'
+    local mark="velmora-check-$$-$RANDOM" holder= try
+    for try in 1 2 3 4 5 6 7 8 9 10; do
+        [ -z "$holder" ] || kill "$holder" 2>/dev/null || true
+        hold_mark "$mark-$try" || fail "no mark of ours on the clipboard within 10 s"
+        "$@"
+        if within 2 clipboard_is_not "$mark-$try"; then
+            wait "$holder" 2>/dev/null || true
+            xclip -o -selection clipboard | tr -d '\r'
+            return
+        fi
+    done
+    kill "$holder" 2>/dev/null || true
+    fail "no copy by $* in ten tries, 2 s apart"
 }
 
 # Whether no window of that title is there in two looks in a row: xdotool
