@@ -71,13 +71,16 @@ if [ -n "$runs" ]; then
         summary_record "repeated Windows window" skipped "no Windows build: run scripts/windows/build.sh"
     fi
     failed_runs=0 windows_failed=0
+    rm -rf "$repo_root/build/repeat"
     for run in $(seq "$runs"); do
         echo "== Run $run of $runs"
         failed=0 began=$SECONDS
         run_tests "$work/run-$run.xml" "$repeated" >"$work/run-$run.log" 2>&1 || failed=1
         grep -E '^ *[0-9]+/[0-9]+ Test' "$work/run-$run.log" || true
         if [ -n "$windows" ]; then
-            if (source "$repo_root/scripts/windows/lib-wine.sh"
+            # Each run's outcome is tallied below, not listed.
+            if (unset VELMORA_SUMMARY
+                source "$repo_root/scripts/windows/lib-wine.sh"
                 trap 'stop_wine; rm -rf "$work/wine"' EXIT
                 start_wine "$work/wine"
                 "$repo_root/scripts/windows/check-window.sh" "$windows") >"$work/windows.log" 2>&1; then
@@ -90,6 +93,13 @@ if [ -n "$runs" ]; then
         fi
         failed_runs=$((failed_runs + failed))
         echo "Run $run took $((SECONDS - began)) s"
+        if [ "$failed" -eq 1 ]; then
+            # What a failed run said, the tests' whole output included.
+            mkdir -p "$repo_root/build/repeat"
+            cp "$work/run-$run.xml" "$work/run-$run.log" "$repo_root/build/repeat/"
+            [ -z "$windows" ] || cp "$work/windows.log" "$repo_root/build/repeat/windows-$run.log"
+            echo "Its output is kept in build/repeat/"
+        fi
     done
     record_results tally "$work"/run-*.xml
     if [ -n "$windows" ]; then
