@@ -32,7 +32,12 @@ cache=$debian_source_cache
 # database: the program asks for no MIME type, and that database is under
 # the GPL, with no attribution record of Qt's to carry its notice. Every
 # third-party library is Qt's bundled one, whatever MinGW libraries the
-# machine has.
+# machine has. Widgets go without the views, dialogs and controls the
+# program never makes, Gui without undo and ODF writing, and all is optimized
+# for size: a build with no cache waits on this one, so it compiles no more
+# than the program runs, and ships smaller DLLs. The file system model and
+# the input dialog stay, as Qt 6.4 does not build without them (its QtWidgets
+# header and its Vista style include their headers whatever the features).
 qt_options=(
     -DCMAKE_BUILD_TYPE=Release
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
@@ -42,6 +47,17 @@ qt_options=(
     -DFEATURE_androiddeployqt=OFF -DFEATURE_mimetype_database=OFF -DFEATURE_pdf=OFF
     -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF
     -DFEATURE_zstd=OFF -DFEATURE_icu=OFF
+    -DFEATURE_optimize_size=ON
+    -DFEATURE_graphicsview=OFF -DFEATURE_mdiarea=OFF -DFEATURE_dockwidget=OFF
+    -DFEATURE_calendarwidget=OFF -DFEATURE_datetimeedit=OFF -DFEATURE_colordialog=OFF
+    -DFEATURE_fontdialog=OFF -DFEATURE_filedialog=OFF -DFEATURE_progressdialog=OFF
+    -DFEATURE_errormessage=OFF -DFEATURE_wizard=OFF -DFEATURE_columnview=OFF
+    -DFEATURE_undoview=OFF -DFEATURE_tablewidget=OFF -DFEATURE_treewidget=OFF
+    -DFEATURE_fontcombobox=OFF -DFEATURE_keysequenceedit=OFF
+    -DFEATURE_commandlinkbutton=OFF -DFEATURE_toolbox=OFF -DFEATURE_dial=OFF
+    -DFEATURE_lcdnumber=OFF -DFEATURE_datawidgetmapper=OFF -DFEATURE_syntaxhighlighter=OFF
+    -DFEATURE_splashscreen=OFF -DFEATURE_systemtrayicon=OFF -DFEATURE_textodfwriter=OFF
+    -DFEATURE_undocommand=OFF
     -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_freetype=OFF
     -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF
     -DFEATURE_system_doubleconversion=OFF
