@@ -194,8 +194,10 @@ kill -- "-$drawer" 2>/dev/null || true
 wait "$drawer" 2>/dev/null || true
 [ "$drawn" -eq 1 ] || skip "it lets no window draw: weston-simple-shm drew $(frames_drawn) frames in 12 s"
 
+# The command's temporary files go with the session, even if it aborts.
+mkdir -m 0700 "$work/tmp"
 status=0
-WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client \
+WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client TMPDIR=$work/tmp \
     DESKTOP=$desktop DESKTOP_VERSION=$version DESKTOP_PROTOCOL_LOG=$work/protocol.log \
     DESKTOP_SCREENSHOT="${screenshot[*]}" "$@" 2>"$work/protocol.log" || status=$?
 # What the command said besides the protocol.
