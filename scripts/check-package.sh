@@ -34,16 +34,20 @@ for package in libqt6gui6 libqt6widgets6 fonts-liberation qt6-translations-l10n 
     [[ ", $depends," == *", $package"[\ ,]* ]] || fail "$package missing from Depends: $depends"
 done
 
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+root="$work/root"
+mkdir "$root" "$work/tmp"
+
 echo "== lintian"
-lintian --display-info --fail-on error,warning "$deb"
+# Lintian leaves its ELF index (mldbm-elf-*) in the temporary folder.
+TMPDIR="$work/tmp" lintian --display-info --fail-on error,warning "$deb"
 
 echo "== apt-get --simulate install"
 # A simulation changes nothing, and needs no root.
 simulation=$(apt-get --simulate -o Debug::NoLocking=1 install "$deb" 2>&1) \
     || fail "apt cannot install the package: $simulation"
 
-root=$(mktemp -d)
-trap 'rm -rf "$root"' EXIT
 dpkg-deb -x "$deb" "$root"
 
 echo "== AppStream tree"
@@ -86,7 +90,8 @@ echo "== starting the menu entry's command for 3 seconds"
 command=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/$app_id.desktop")
 [ "$command" = velmora ] || fail "Exec=$command does not start /usr/bin/velmora"
 status=0
-(cd / && QT_QPA_PLATFORM=offscreen timeout 3 "$program") || status=$?
+mkdir -m 700 "$work/runtime"
+(cd / && XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=offscreen timeout 3 "$program") || status=$?
 # timeout kills it with status 124: it was still running, window open.
 [ "$status" -eq 124 ] || fail "velmora stopped with status $status within 3 seconds"
 echo "check-package: $(basename "$deb") passed"

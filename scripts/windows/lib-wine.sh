@@ -24,11 +24,26 @@ stop_wine() {
     if [ -n "${WINEPREFIX:-}" ] && [ -d "$WINEPREFIX" ]; then
         wineserver --kill 2>/dev/null || true
         wineserver --wait 2>/dev/null || true
+        forget_wine_servers
     fi
     if [ -n "${wine_xvfb_pid:-}" ]; then
         kill "$wine_xvfb_pid" 2>/dev/null || true
         wait "$wine_xvfb_pid" 2>/dev/null || true
     fi
+}
+
+# Wine 8's server keeps its lock in a new wine-XXXXXX folder, in /tmp and in
+# $TMPDIR, under server-<device>-<inode of the prefix> (hexadecimal), and
+# leaves it there when it ends: one per server started. Take this prefix's
+# away once its last server has ended.
+forget_wine_servers() {
+    local name dir
+    name=$(stat -c '%d %i' "$WINEPREFIX" | awk '{ printf "server-%x-%x", $1, $2 }')
+    for dir in /tmp/wine-*/"$name" "${TMPDIR:-/tmp}"/wine-*/"$name"; do
+        [ -O "$dir" ] || continue
+        rm -rf "$dir"
+        rmdir "$(dirname "$dir")" 2>/dev/null || true
+    done
 }
 
 # The Windows path of a file or folder here, as Wine sees it.
