@@ -32,12 +32,13 @@ bool waitUntilSettled(QWidget *window)
     // A compositor handles requests in order, and lets a window draw again
     // only after the frame that followed them: by the second frame asked
     // for, every answer to what came before has arrived.
+    const int deadline = int(std::chrono::milliseconds(settleDeadline).count());
     FrameCounter counter(handle);
     for (int frame = 1; frame <= 2; ++frame) {
         handle->requestUpdate();
-        if (!QTest::qWaitFor([&] { return counter.frames >= frame; }, 10000))
+        if (!QTest::qWaitFor([&] { return counter.frames >= frame; }, deadline))
             return false;
     }
     return QTest::qWaitFor([&] { return handle->isExposed() && window->size() == handle->size(); },
-                           10000);
+                           deadline);
 }

@@ -107,8 +107,8 @@ QString howUnseen(QMessageBox *box)
 {
     QWindow *window = box->windowHandle();
     if (!waitUntilSettled(box))
-        return u"the box was not exposed at the size it was given within 10 s: it is %1, "
-               u"%2 x %3, its window %4 x %5"_s
+        return u"the box was not exposed at the size it was given within %1 s: it is %2, "
+               u"%3 x %4, its window %5 x %6"_s.arg(settleDeadline.count())
                    .arg(window->isExposed() ? u"exposed"_s : u"not exposed"_s)
                    .arg(box->width())
                    .arg(box->height())
