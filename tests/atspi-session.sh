@@ -36,7 +36,10 @@ QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$work/progra
 status=0
 VELMORA_PID=$! "$@" || status=$?
 if [ "$status" -ne 0 ]; then
-    echo "atspi-session: what the program and the accessibility bus said:" >&2
-    cat "$work/program.log" "$work/at-spi.log" >&2
+    xvfb_state=ended
+    ! kill -0 "$xvfb_pid" 2>/dev/null || xvfb_state=running
+    echo "atspi-session: what the program, the accessibility bus and the X server" \
+        "($DISPLAY, $xvfb_state) said:" >&2
+    cat "$work/program.log" "$work/at-spi.log" "$work/xvfb.log" >&2
 fi
 exit "$status"
