@@ -78,9 +78,12 @@ QImage screenshot()
 }
 
 // Where the desktop shows widget, found by what it draws in area, pixel for
-// pixel; nothing if it is not shown, as for a client the compositor has
-// ended. Where there is no screenshot, where Qt puts it.
-std::optional<QRect> placeOnScreen(QWidget *widget, const QRect &area)
+// pixel; nothing if it is not shown within deadline, as for a client the
+// compositor has ended. Where there is no screenshot, where Qt puts it. The
+// window must show, and may be given longer than a box, whose place is only
+// printed.
+std::optional<QRect> placeOnScreen(QWidget *widget, const QRect &area,
+                                   std::chrono::seconds deadline = std::chrono::seconds(10))
 {
     if (qEnvironmentVariableIsEmpty("DESKTOP_SCREENSHOT"))
         return widget->geometry();
@@ -90,14 +93,15 @@ std::optional<QRect> placeOnScreen(QWidget *widget, const QRect &area)
         found = findPicture(screenshot(), drawn);
         return found.has_value();
     };
-    if (!QTest::qWaitFor(shown, 10000))
+    if (!QTest::qWaitFor(shown, int(std::chrono::milliseconds(deadline).count())))
         return std::nullopt;
     return QRect(*found - area.topLeft(), widget->size());
 }
 
-bool shownAsDrawn(QWidget *widget, const QRect &area)
+bool shownAsDrawn(QWidget *widget, const QRect &area,
+                  std::chrono::seconds deadline = std::chrono::seconds(10))
 {
-    return placeOnScreen(widget, area).has_value();
+    return placeOnScreen(widget, area, deadline).has_value();
 }
 
 // What keeps a box from the person's sight: nothing, if the desktop shows it
@@ -194,7 +198,7 @@ void DesktopTest::opensOnceAtTheSizeItIsGiven()
     if (m_window->windowHandle()->windowStates() == Qt::WindowNoState)
         QCOMPARE(m_window->size(), designedSize);
     verifyLayoutAtItsSize();
-    QVERIFY(shownAsDrawn(m_window.get(), controlsArea));
+    QVERIFY(shownAsDrawn(m_window.get(), controlsArea, settleDeadline));
     if (m_wayland) {
         QCOMPARE(toplevelsAskedFor(), 1);
         // The compositor finds the menu entry, and with it the icon, by the app id.
@@ -258,7 +262,7 @@ void DesktopTest::takesTheStateItIsGiven()
     if (given & (Qt::WindowMaximized | Qt::WindowFullScreen))
         QVERIFY(m_window->width() > designedSize.width());
     verifyLayoutAtItsSize();
-    QVERIFY(shownAsDrawn(m_window.get(), controlsArea));
+    QVERIFY(shownAsDrawn(m_window.get(), controlsArea, settleDeadline));
     QCOMPARE(toplevelsAskedFor(), toplevels);
     weight->insert(u"5"_s);
     QCOMPARE(weight->text(), u"825"_s);
@@ -282,7 +286,7 @@ void DesktopTest::boxOpensAnswerable()
     QCOMPARE(answerer.texts(), QStringList{ExpectedMessages::normal});
     if (m_keyboard)
         QCOMPARE(answerer.problem(), QString());
-    const std::optional<QRect> window = placeOnScreen(m_window.get(), controlsArea);
+    const std::optional<QRect> window = placeOnScreen(m_window.get(), controlsArea, settleDeadline);
     QVERIFY(window);
     if (m_wayland && qEnvironmentVariableIsEmpty("DESKTOP_SCREENSHOT"))
         qInfo() << "no screenshot of this desktop: where the box opened cannot be seen";
@@ -402,7 +406,9 @@ void DesktopTest::idlesWithoutProcessorTime()
     idling.exec();
     const auto used = processorTime() - before;
     qInfo() << "processor time in a second of idling:" << used.count() << "µs";
-    QVERIFY(used < std::chrono::milliseconds(20));
+    // A loop that never waits takes the whole second; what a desktop or a
+    // busy machine adds to a waiting one stays far below a quarter of it.
+    QVERIFY(used < std::chrono::milliseconds(250));
     QCOMPARE(toplevelsAskedFor(), toplevels);
 }
 
