@@ -77,13 +77,16 @@ QImage screenshot()
     return pictures.size() == 1 ? QImage(folder.filePath(pictures.constFirst())) : QImage();
 }
 
+// How long a box's place on screen is looked for: the place is only printed.
+constexpr std::chrono::seconds boxLookDeadline{10};
+
 // Where the desktop shows widget, found by what it draws in area, pixel for
 // pixel; nothing if it is not shown within deadline, as for a client the
 // compositor has ended. Where there is no screenshot, where Qt puts it. The
 // window must show, and may be given longer than a box, whose place is only
 // printed.
 std::optional<QRect> placeOnScreen(QWidget *widget, const QRect &area,
-                                   std::chrono::seconds deadline = std::chrono::seconds(10))
+                                   std::chrono::seconds deadline = boxLookDeadline)
 {
     if (qEnvironmentVariableIsEmpty("DESKTOP_SCREENSHOT"))
         return widget->geometry();
@@ -99,7 +102,7 @@ std::optional<QRect> placeOnScreen(QWidget *widget, const QRect &area,
 }
 
 bool shownAsDrawn(QWidget *widget, const QRect &area,
-                  std::chrono::seconds deadline = std::chrono::seconds(10))
+                  std::chrono::seconds deadline = boxLookDeadline)
 {
     return placeOnScreen(widget, area, deadline).has_value();
 }
