@@ -99,7 +99,10 @@ start_xvfb() {
     local work=$1 size=$2 display=${3:-}
     : >"$work/display"
     # Xvfb writes its display number to -displayfd once it takes connections.
-    Xvfb ${display:+"$display"} -displayfd 3 -screen 0 "$size" -nolisten tcp \
+    # Without -noreset it resets whenever its last client leaves, and drops a
+    # client that is connecting just then: a program and a test that start
+    # together then fail now and again.
+    Xvfb ${display:+"$display"} -displayfd 3 -screen 0 "$size" -nolisten tcp -noreset \
         3>"$work/display" 2>"$work/xvfb.log" &
     xvfb_pid=$!
     for _ in $(seq 100); do

@@ -81,10 +81,11 @@ start() {
     groups+=($!)
 }
 
-# A private X server for the nested desktops; sets DISPLAY.
+# A private X server for the nested desktops; sets DISPLAY. -noreset, as in
+# start_xvfb: a reset drops a client that is connecting.
 start_x() {
     need Xvfb import
-    setsid Xvfb -displayfd 3 -screen 0 1400x1000x24 -nolisten tcp 3>"$work/display" \
+    setsid Xvfb -displayfd 3 -screen 0 1400x1000x24 -nolisten tcp -noreset 3>"$work/display" \
         >>"$log" 2>&1 </dev/null &
     groups+=($!)
     for _ in $(seq 100); do
