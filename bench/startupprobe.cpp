@@ -1,23 +1,27 @@
 #include "firstframe.h"
 
+#include "window/fontsetupreadahead.h"
 #include "window/form1.h"
-#include "window/mends/fontsetupreadahead.h"
-#include "window/mends/mendswitch.h"
 #include "window/startup.h"
 
 #include <QApplication>
-#include <QByteArrayList>
 
-// The program's own start-up, ended as soon as its first frame is on screen;
-// VELMORA_MENDS_OFF names mends to leave out, to measure what each buys.
+#include <optional>
+
+// The program's own start-up, ended as soon as its first frame is on screen.
+// To measure what each buys, VELMORA_MENDS_OFF turns mends off (the probe is
+// built with the tests' switch), and VELMORA_PROBE_NO_READAHEAD=1 leaves the
+// font setup's read-ahead out.
 int main(int argc, char *argv[])
 {
-    turnMendsOff(qgetenv("VELMORA_MENDS_OFF").split(','));
     QElapsedTimer sinceMain;
     sinceMain.start();
-    FontSetupReadAhead fontSetup;
+    std::optional<FontSetupReadAhead> fontSetup;
+    if (!qEnvironmentVariableIsSet("VELMORA_PROBE_NO_READAHEAD"))
+        fontSetup.emplace();
     QApplication application(argc, argv);
-    fontSetup.wait();
+    if (fontSetup)
+        fontSetup->wait();
     FirstFrame firstFrame(sinceMain);
     const auto window = startProgram(application);
     return QApplication::exec();

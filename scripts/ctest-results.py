@@ -4,8 +4,8 @@ run's summary ended, a line each: check, outcome (passed, failed or skipped)
 and why, separated by tabs, as scripts/lib.sh's summary_record takes them.
 
   ctest-results.py summary <junit file>
-      each desktop of tst_desktop (offscreen included), each test of a
-      mend's fault and the accessibility bus on a line of its own; the other
+      each desktop of tst_desktop (offscreen included), the accessibility
+      bus and each test of a mend's fault on a line of its own; the other
       tests together, as the unit and window tests
   ctest-results.py tally <junit file>...
       one file a run: for each test, in how many runs it failed
@@ -25,7 +25,10 @@ def check_of(test):
         return "desktop offscreen"
     unmended = re.fullmatch(r"tst_desktop_(.+)_unmended_(.+)", test)
     if unmended:
-        return f"{unmended.group(2)} fault on {unmended.group(1)}"
+        return f"mend's fault: {unmended.group(2)} on {unmended.group(1)}"
+    unmended = re.fullmatch(r"tst_atspi_unmended_(.+)", test)
+    if unmended:
+        return f"mend's fault: {unmended.group(1)} over AT-SPI"
     desktop = re.fullmatch(r"tst_desktop_(.+)", test)
     return f"desktop {desktop.group(1)}" if desktop else OTHERS
 

@@ -8,7 +8,9 @@
 #   mutter        GNOME's compositor, nested in a private X server
 #   kwin          KDE's compositor, in its X11-windowed backend, likewise
 # Each runs with its own runtime folder, home and session bus. The command
-# finds it through WAYLAND_DISPLAY and XDG_RUNTIME_DIR; its own Wayland
+# finds it through WAYLAND_DISPLAY and XDG_RUNTIME_DIR, and XDG_CURRENT_DESKTOP
+# names the desktop as its own session does (GNOME, KDE; weston and cage set
+# none); its own Wayland
 # protocol log (WAYLAND_DEBUG) goes to DESKTOP_PROTOCOL_LOG, and
 # DESKTOP_SCREENSHOT, where the desktop has one, is a command that writes a
 # picture of the whole screen as the one PNG file in its working folder.
@@ -64,7 +66,7 @@ mkdir -m 0700 "$runtime"
 mkdir "$work/home"
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share \
     XDG_CACHE_HOME=$work/home/.cache XDG_RUNTIME_DIR=$runtime
-unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS
+unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS XDG_CURRENT_DESKTOP
 socket=wayland-velmora
 log=$work/desktop.log
 
@@ -132,6 +134,7 @@ cage)
 mutter)
     need mutter dbus-run-session weston-simple-shm
     start_x
+    export XDG_CURRENT_DESKTOP=GNOME
     version=$(mutter --version | awk 'NR == 1 {print $2}')
     MUTTER_DEBUG_DUMMY_MODE_SPECS=1280x960 start dbus-run-session -- \
         mutter --wayland --nested --no-x11 --wayland-display="$socket"
@@ -139,6 +142,7 @@ mutter)
 kwin)
     need kwin_wayland dbus-run-session weston-simple-shm
     start_x
+    export XDG_CURRENT_DESKTOP=KDE
     # The installed program carries a file capability that containers refuse
     # to grant; a plain copy carries none.
     cp "$(command -v kwin_wayland)" "$work/kwin_wayland"

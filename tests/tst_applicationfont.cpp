@@ -14,19 +14,17 @@
 
 #include "modalanswerer.h"
 #include "window/form1.h"
-#include "window/mends/mendswitch.h"
+#include "window/mends/mendguard.h"
 
 #include <QApplication>
 #include <QFontInfo>
 #include <QLabel>
-#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
-#include <QVersionNumber>
 #include <QtPlugin>
 #include <qpa/qplatformtheme.h>
 #include <qpa/qplatformthemeplugin.h>
@@ -83,12 +81,6 @@ private:
     static inline QtMessageHandler s_previous = nullptr;
 };
 
-// The Qt versions the mend is for, where the fault was seen.
-bool mendIsForThisQt()
-{
-    return QLibraryInfo::version() < QVersionNumber(6, 9);
-}
-
 } // namespace
 
 class ChangingThemePlugin : public QPlatformThemePlugin
@@ -117,8 +109,8 @@ private slots:
 
 void TestApplicationFont::fieldsAreMadeWithoutTheDesktopsFont()
 {
-    if (!mendIsForThisQt() || !mendIsOn("applicationfontwhilebuilding"))
-        QSKIP("the mend is not for this Qt, or it is off");
+    if (!mendApplies(Mend::ApplicationFontWhileBuilding))
+        QSKIP("the mend does not work with this Qt (window/mends/mends.cmake)");
     QCOMPARE(QApplication::font(), desktopFont);
     QStringList looked;
     {
@@ -133,8 +125,8 @@ void TestApplicationFont::fieldsAreMadeWithoutTheDesktopsFont()
 
 void TestApplicationFont::aNewLineEditLooksTheApplicationsFontUp()
 {
-    if (!mendIsForThisQt())
-        QSKIP("the mend is not for this Qt");
+    if (!mendApplies(Mend::ApplicationFontWhileBuilding))
+        QSKIP("the mend does not work with this Qt (window/mends/mends.cmake)");
     QWidget window;
     window.setFont(QFont(u"Liberation Sans"_s, 12));
     QVERIFY(QFontInfo(window.font()).exactMatch());
@@ -142,8 +134,8 @@ void TestApplicationFont::aNewLineEditLooksTheApplicationsFontUp()
     const QLineEdit field(&window);
     qInfo("looked up: %s", qPrintable(lookups.families().join(u", "_s)));
     QVERIFY2(lookups.families().contains(desktopFont.family()),
-             "Qt laid a new line edit out in its window's font alone: "
-             "window/mends/applicationfontwhilebuilding is needed no more");
+             "Qt laid a new line edit out in its window's font alone: the mend "
+             "ApplicationFontWhileBuilding is needed no more on this Qt");
 }
 
 void TestApplicationFont::boxesTakeTheDesktopsNewFont()

@@ -113,10 +113,10 @@ def fields_are_named_and_read_whole(app):
         expect(node.getState().contains(pyatspi.STATE_EDITABLE), f"{name!r} is not editable")
 
 
-def tab_into_empty_results_reports_focus_first(app):
-    """Orca follows a caret that moves into a field in silence, and then takes
-    the focus there as old news: each result field must be heard gaining the
-    focus before any caret move of its own."""
+def tab_through_results(app):
+    """Tabs from the height field through the three result fields, each Tab
+    once the last one's focus has been heard, as a person listening to Orca
+    presses them; returns what was heard, (field, event), in order."""
     heard = []
 
     def listen(event):
@@ -127,8 +127,6 @@ def tab_into_empty_results_reports_focus_first(app):
     pyatspi.Registry.registerEventListener(listen, "object:state-changed:focused",
                                            "object:text-caret-moved")
     try:
-        # Each Tab once the last one's focus has been heard, as a person
-        # listening to Orca presses them.
         for name in RESULTS:
             key("Tab")
             wait_for(lambda: (name, "object:state-changed:focused") in heard,
@@ -136,6 +134,14 @@ def tab_into_empty_results_reports_focus_first(app):
     finally:
         pyatspi.Registry.deregisterEventListener(listen, "object:state-changed:focused",
                                                  "object:text-caret-moved")
+    return heard
+
+
+def tab_into_empty_results_reports_focus_first(app):
+    """Orca follows a caret that moves into a field in silence, and then takes
+    the focus there as old news: each result field must be heard gaining the
+    focus before any caret move of its own."""
+    heard = tab_through_results(app)
     for name in RESULTS:
         own = [event for source, event in heard if source == name]
         expect(own and own[0] == "object:state-changed:focused",
@@ -170,7 +176,9 @@ def words_and_lines_are_the_whole_number(app):
                            f"{name!r} holding {text!r}: the {piece} at {offset} is {found}")
 
 
-def advice_box_carries_the_results(app):
+def answer_the_advice_box(app):
+    """Presses the button with 60 kg and 170 cm, answers the advice box with
+    Return once it has the keyboard; returns how the box was described."""
     window = app[0]
     set_text(field(window, "Peso in chilogrammi"), "60")
     set_text(field(window, "Altezza in centimetri"), "170")
@@ -179,14 +187,48 @@ def advice_box_carries_the_results(app):
     key("space")
     boxes = wait_for(lambda: message_boxes(app), "no message box opened on pressing the button")
     expect(len(boxes) == 1, f"{len(boxes)} message boxes open after pressing the button")
-    expected = ("Peso ideale secondo Broca: 70 kg. Peso ideale secondo Lorenz: 65 kg. "
-                "Indice di massa corporea: 20.")
     description = boxes[0].description
     wait_for(lambda: boxes[0].getState().contains(pyatspi.STATE_ACTIVE),
              "the advice box never took the keyboard")
     key("Return")
     wait_for(lambda: not message_boxes(app), "the advice box did not close on Return")
+    return description
+
+
+def advice_box_carries_the_results(app):
+    expected = ("Peso ideale secondo Broca: 70 kg. Peso ideale secondo Lorenz: 65 kg. "
+                "Indice di massa corporea: 20.")
+    description = answer_the_advice_box(app)
     expect(description == expected, f"the advice box is described as {description!r}")
+
+
+def keyboard_comes_back_after_a_box(app):
+    """With no window manager to give it back, the window takes the keyboard
+    itself once a box closes: the next key typed goes into the weight field,
+    which the assessment empties and focuses."""
+    window = program_window()
+    answer_the_advice_box(app)
+    weight = field(app[0], "Peso in chilogrammi")
+    wait_for(lambda: weight.getState().contains(pyatspi.STATE_FOCUSED),
+             f"the weight field never took the focus; the keyboard is with X window {x_focus()}")
+    expect(x_focus() == window, f"the keyboard is with X window {x_focus()}, not {window}")
+    key("7")
+    wait_for(lambda: weight.queryText().getText(0, -1) == "7",
+             f"typing 7 after the box left {weight.queryText().getText(0, -1)!r}")
+
+
+def program_window():
+    """The X window of the program's main window."""
+    found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid",
+                            os.environ["VELMORA_PID"], "--name", "^Il tuo velmora"],
+                           check=True, capture_output=True, text=True, timeout=20)
+    return found.stdout.split()[0]
+
+
+def x_focus():
+    """The X window that has the keyboard, as the X server says."""
+    return subprocess.run(["xdotool", "getwindowfocus", "-f"], check=True, capture_output=True,
+                          text=True, timeout=20).stdout.strip()
 
 
 CHECKS = [
@@ -196,6 +238,7 @@ CHECKS = [
     attribute_runs_cover_the_text,
     words_and_lines_are_the_whole_number,
     advice_box_carries_the_results,
+    keyboard_comes_back_after_a_box,
 ]
 
 
@@ -203,11 +246,8 @@ def main():
     # A program that hangs answers no call: fail in seconds, not minutes.
     Atspi.set_timeout(5000, 30000)
     app = application()
-    window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid",
-                             os.environ["VELMORA_PID"], "--name", "^Il tuo velmora"],
-                            check=True, capture_output=True, text=True, timeout=20)
     # No window manager gives it the keyboard.
-    subprocess.run(["xdotool", "windowfocus", "--sync", window.stdout.split()[0]], check=True)
+    subprocess.run(["xdotool", "windowfocus", "--sync", program_window()], check=True)
     for check in CHECKS:
         try:
             check(app)

@@ -10,7 +10,7 @@
 #include "picturesearch.h"
 #include "settle.h"
 #include "window/form1.h"
-#include "window/mends/mendswitch.h"
+#include "window/mends/mendguard.h"
 #include "window/startup.h"
 
 #include <QApplication>
@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPaintEvent>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -126,6 +127,84 @@ QString howUnseen(QMessageBox *box)
     return {};
 }
 
+// What a window does while it waits: every repaint of its widgets, sorted
+// into a focused field's blinking caret, repaints after something the desktop
+// did to the window (a cause), and the rest; and the frames drawn.
+class IdleWatch : public QObject
+{
+public:
+    explicit IdleWatch(QWidget *window)
+        : m_window(window)
+    {
+        qApp->installEventFilter(this);
+    }
+
+    QStringList causes;
+    QStringList uncaused;
+    int caretRepaints = 0;
+    int frames = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_window->windowHandle() && event->type() == QEvent::UpdateRequest)
+            ++frames;
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (!widget || widget->window() != m_window)
+            return false;
+        if (event->type() == QEvent::Paint)
+            sortRepaint(widget, static_cast<QPaintEvent *>(event)->rect());
+        else if (isCause(event->type()))
+            causes.append(QDebug::toString(event->type()));
+        return false;
+    }
+
+private:
+    // What the desktop does to a window that makes it repaint.
+    static bool isCause(QEvent::Type type)
+    {
+        switch (type) {
+        case QEvent::Expose:
+        case QEvent::Resize:
+        case QEvent::WindowStateChange:
+        case QEvent::ActivationChange:
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+        case QEvent::ThemeChange:
+        case QEvent::PaletteChange:
+        case QEvent::ScreenChangeInternal:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    void sortRepaint(QWidget *widget, const QRect &area)
+    {
+        const QRect inWindow(widget->mapTo(m_window, area.topLeft()), area.size());
+        if (caretField().contains(inWindow))
+            ++caretRepaints;
+        else if (causes.isEmpty())
+            uncaused.append(u"%1 %2,%3 %4x%5"_s.arg(widget->objectName())
+                                .arg(inWindow.x())
+                                .arg(inWindow.y())
+                                .arg(inWindow.width())
+                                .arg(inWindow.height()));
+    }
+
+    // Where the focused field's caret blinks, in the window; nothing if no
+    // field has the focus.
+    QRect caretField() const
+    {
+        const auto *field = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        if (!field || field->window() != m_window)
+            return {};
+        return QRect(field->mapTo(m_window, QPoint(0, 0)), field->size());
+    }
+
+    QWidget *m_window;
+};
+
 // Processor time the whole process has used so far, every thread's.
 std::chrono::microseconds processorTime()
 {
@@ -154,7 +233,7 @@ private slots:
     void boxesStayAnswerable_data();
     void boxesStayAnswerable();
     void assessesThroughItsBoxes();
-    void idlesWithoutProcessorTime();
+    void idlesWithoutRepainting();
     void closingEndsTheProgram();
 
 private:
@@ -163,6 +242,7 @@ private:
         return m_window->findChild<T *>(name);
     }
     void verifyLayoutAtItsSize();
+    QString howTheMinimizedBoxStaysAway(QMessageBox *box, const bool &windowTookKeyboard);
 
     std::unique_ptr<Form1> m_window;
     const bool m_wayland = QGuiApplication::platformName() == u"wayland";
@@ -172,8 +252,6 @@ private:
 
 void DesktopTest::initTestCase()
 {
-    // The mends VELMORA_MENDS_OFF names stay idle, to show their faults.
-    turnMendsOff(qgetenv("VELMORA_MENDS_OFF").split(','));
     QVERIFY(m_wayland || qEnvironmentVariableIsEmpty("DESKTOP"));
     m_window = startProgram(static_cast<QApplication &>(*QCoreApplication::instance()));
     QVERIFY(waitUntilSettled(m_window.get()));
@@ -190,12 +268,15 @@ void DesktopTest::cleanupTestCase()
 // was made for; a kiosk gives it the whole screen.
 void DesktopTest::opensOnceAtTheSizeItIsGiven()
 {
-    if (!mendIsOn("minimumsize")) {
-        // The mend idle, the fault it mends shows: short of the minimum.
-        qInfo() << "with the mend idle the window opened at" << m_window->size();
-        QVERIFY2(m_window->width() < designedSize.width() ||
-                     m_window->height() < designedSize.height(),
-                 "the window opened at its minimum size by itself");
+    if (mendTurnedOff(Mend::MinimumSize)) {
+        // The fault: laid out short of its minimum by the frame Qt draws.
+        const QMargins frame = m_window->windowHandle()->frameMargins();
+        const QSize shortByTheFrame =
+            designedSize - QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+        qInfo() << "with the mend off the window opened at" << m_window->size() << "its frame"
+                << frame;
+        QVERIFY2(!frame.isNull(), "Qt draws no frame here: the fault cannot show");
+        QCOMPARE(m_window->size(), shortByTheFrame);
         return;
     }
     if (m_window->windowHandle()->windowStates() == Qt::WindowNoState)
@@ -329,6 +410,8 @@ void DesktopTest::boxesStayAnswerable()
     if (state == Qt::WindowMinimized && qEnvironmentVariable("DESKTOP") == u"kwin" && major >= 6)
         QSKIP("kwin 6 minimizes the window with its box and lets no program bring them back: "
               "the person does, from the task manager");
+    const bool minimizedUnmended =
+        state == Qt::WindowMinimized && mendTurnedOff(Mend::MinimizedBox);
 
     control(u"Peso"_s)->setText(u"82"_s);
     const qsizetype toplevels = toplevelsAskedFor();
@@ -346,29 +429,39 @@ void DesktopTest::boxesStayAnswerable()
         windowTookKeyboard = false;
         if (state == Qt::WindowMinimized)
             m_window->activateWindow();
-        unseen = howUnseen(box);
+        if (minimizedUnmended)
+            unseen = howTheMinimizedBoxStaysAway(box, windowTookKeyboard);
+        else
+            unseen = howUnseen(box);
         activeModal = QApplication::activeModalWidget() == box;
     });
     m_window->ShowMessage(ExpectedMessages::normal);
     disconnect(watch);
 
-    if (state == Qt::WindowMaximized && !mendIsOn("growingbox"))
-        QFAIL("the desktop let a maximized box keep its size: the program was not ended");
-    if (state == Qt::WindowMinimized && !mendIsOn("minimizedbox")) {
-        // The mend idle, the fault it mends shows: the box stays away.
-        QVERIFY2(!unseen.isEmpty(), "the desktop brings a minimized box back by itself");
-        qInfo().noquote() << "as expected with the mend idle:" << unseen;
-        return;
+    if (state == Qt::WindowMaximized && mendTurnedOff(Mend::GrowingBox)) {
+        // The fault: the desktop ends the program once it hears from it
+        // again, as the window asks for frames; ctest passes the test on what
+        // it says then (window/mends/mends.cmake). Living on fails it.
+        for (int frame = 0; frame < 10; ++frame)
+            QVERIFY(waitUntilSettled(m_window.get()));
+        QFAIL("the desktop let a maximized box keep its size: it did not end the program");
     }
-    if (state == Qt::WindowMinimized && windowTookKeyboard)
+    if (minimizedUnmended) {
+        if (!windowTookKeyboard)
+            QSKIP("the window never took the keyboard after its box was minimized: without "
+                  "that, nothing brings the box back, mend or none");
+        QVERIFY2(unseen.startsWith(u"stays away"_s), qPrintable(unseen));
+        qInfo().noquote() << "as expected with the mend off, the minimized box" << unseen;
+    } else if (state == Qt::WindowMinimized && windowTookKeyboard) {
         QVERIFY2(unseen.isEmpty(), qPrintable(unseen));
-    else if (state == Qt::WindowMinimized)
+    } else if (state == Qt::WindowMinimized) {
         // As seen with Qt 6.4 on kwin 5.27 on a busy machine: kwin moved the
         // keyboard to the window, and Qt never told the program.
         qInfo().noquote() << "the window never took the keyboard, so nothing brought the box back:"
                           << unseen;
-    else
+    } else {
         qInfo().noquote() << (unseen.isEmpty() ? u"the desktop showed the box"_s : unseen);
+    }
     QVERIFY(activeModal);
     QCOMPARE(answerer.texts(), QStringList{ExpectedMessages::normal});
     if (m_keyboard)
@@ -377,6 +470,49 @@ void DesktopTest::boxesStayAnswerable()
     // The window, and the box, mapped anew at most once.
     if (m_wayland)
         QVERIFY(toplevelsAskedFor() - toplevels <= 2);
+}
+
+// The fault of a minimized box, with its mend off: once the window it blocks
+// has taken the keyboard, the box stays away. "stays away..." when every
+// screenshot over a box's deadline shows the window and none the box's OK
+// button; else what happened instead.
+QString DesktopTest::howTheMinimizedBoxStaysAway(QMessageBox *box, const bool &windowTookKeyboard)
+{
+    if (!QTest::qWaitFor([&] { return windowTookKeyboard; },
+                         int(std::chrono::milliseconds(settleDeadline).count())))
+        return u"never settled: the window did not take the keyboard"_s;
+    if (!waitUntilSettled(m_window.get()))
+        return u"never settled: the window did not settle after taking the keyboard"_s;
+    if (qEnvironmentVariableIsEmpty("DESKTOP_SCREENSHOT"))
+        return u"cannot be looked for: this desktop has no screenshot"_s;
+    const QImage ok = box->grab(box->button(QMessageBox::Ok)->geometry()).toImage();
+    const QImage window = m_window->grab(controlsArea).toImage();
+    int shots = 0;
+    int windowSeen = 0;
+    QString found;
+    const bool lookEnded = QTest::qWaitFor(
+        [&] {
+            const QImage shot = screenshot();
+            if (shot.isNull()) {
+                found = u"could not be looked for: a screenshot failed"_s;
+                return true;
+            }
+            ++shots;
+            windowSeen += findPicture(shot, window).has_value();
+            if (findPicture(shot, ok))
+                found = u"came back: the desktop brings a minimized box back by itself"_s;
+            return !found.isEmpty();
+        },
+        int(std::chrono::milliseconds(boxLookDeadline).count()));
+    if (lookEnded)
+        return found;
+    if (windowSeen == 0)
+        return u"could not be looked for: %1 screenshots showed neither the box nor the window"_s
+            .arg(shots);
+    return u"stays away: %1 screenshots in %2 s showed the window %3 times, the box never"_s
+        .arg(shots)
+        .arg(boxLookDeadline.count())
+        .arg(windowSeen);
 }
 
 // The whole round: both fields emptied, the defaults' box and the advice's,
@@ -397,21 +533,23 @@ void DesktopTest::assessesThroughItsBoxes()
              (QStringList{u"70"_s, u"65"_s, u"20"_s}));
 }
 
-// A window that has settled waits for the person: no frames, no mapping anew.
-void DesktopTest::idlesWithoutProcessorTime()
+// A window that has settled waits for the person: it maps nothing anew and
+// repaints nothing but a blinking caret, unless the desktop gives it a cause.
+void DesktopTest::idlesWithoutRepainting()
 {
     QVERIFY(waitUntilSettled(m_window.get()));
     const qsizetype toplevels = toplevelsAskedFor();
     const auto before = processorTime();
+    IdleWatch watch(m_window.get());
     // The event loop alone, as the program runs it: QTest::qWait would poll.
     QEventLoop idling;
     QTimer::singleShot(1000, &idling, &QEventLoop::quit);
     idling.exec();
-    const auto used = processorTime() - before;
-    qInfo() << "processor time in a second of idling:" << used.count() << "µs";
-    // A loop that never waits takes the whole second; what a desktop or a
-    // busy machine adds to a waiting one stays far below a quarter of it.
-    QVERIFY(used < std::chrono::milliseconds(250));
+    qInfo() << "in a second of idling:" << watch.caretRepaints << "repaints of a blinking caret,"
+            << watch.frames << "frames, causes from the desktop:" << watch.causes
+            << "processor time:" << (processorTime() - before).count() << "µs";
+    QVERIFY2(watch.uncaused.isEmpty(),
+             qPrintable(u"repainted without a cause: "_s + watch.uncaused.join(u", "_s)));
     QCOMPARE(toplevelsAskedFor(), toplevels);
 }
 

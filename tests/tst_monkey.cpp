@@ -432,8 +432,10 @@ void TestMonkey::randomSession()
     while (monkey.eventsSent() < events) {
         const QString problem = monkey.act();
         ++actions;
-        QVERIFY2(problem.isEmpty(), qPrintable(u"action %1 (%2): %3"_s.arg(actions).arg(
-                                        monkey.lastAction(), problem)));
+        QVERIFY2(problem.isEmpty(),
+                 qPrintable(u"action %1 (%2): %3; replay with VELMORA_MONKEY_SEED=%4"_s.arg(actions)
+                                .arg(monkey.lastAction(), problem)
+                                .arg(seed)));
     }
     qInfo("%d events in %d actions; %d presses of the button, %d of them stopped on a text that "
           "is not a number",

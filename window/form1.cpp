@@ -8,10 +8,10 @@
 #include "window/mends/answerablebox.h"
 #include "window/mends/applicationfontwhilebuilding.h"
 #include "window/mends/fieldaccessibility.h"
+#include "window/mends/keyboardafterbox.h"
 #include "window/mends/minimumsize.h"
 #include "window/pictures.h"
 
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
@@ -109,12 +109,7 @@ void Form1::showModal(QMessageBox::Icon icon, const QString &text, const QString
     box.setTextFormat(Qt::PlainText);
     box.setAccessibleDescription(description);
     box.exec();
-    // Give the keyboard back to this window, which a window manager would do
-    // but a bare X server does not. A Wayland desktop does it itself; asked
-    // to, Qt 6.4's Wayland plugin crashed while the box just closed still
-    // held the keyboard (kwin 5.27, on a busy machine).
-    if (!QGuiApplication::platformName().startsWith(u"wayland"))
-        activateWindow();
+    takeKeyboardBackAfterBox(this);
 }
 
 void Form1::paintEvent(QPaintEvent *)

@@ -1,5 +1,5 @@
+#include "window/fontsetupreadahead.h"
 #include "window/form1.h"
-#include "window/mends/fontsetupreadahead.h"
 #include "window/startup.h"
 
 #include <QApplication>

@@ -1,31 +1,16 @@
 #include "window/mends/answerablebox.h"
 
-#include "window/mends/mendswitch.h"
+#include "window/mends/mendguard.h"
 #include "window/mends/minimumsize.h"
 
 #include <QGuiApplication>
 #include <QWindow>
 
-namespace {
-
-// Where the faults were seen: Qt before 6.8, on Wayland.
-bool mended(const char *part)
-{
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    return QGuiApplication::platformName().startsWith(u"wayland") && mendIsOn(part);
-#else
-    Q_UNUSED(part);
-    return false;
-#endif
-}
-
-} // namespace
-
 AnswerableBox::AnswerableBox(Icon icon, const QString &title, const QString &text, QWidget *parent)
     : QMessageBox(icon, title, text, Ok, parent)
-    , m_growing(mended("growingbox"))
+    , m_growing(mendApplies(Mend::GrowingBox))
 {
-    if (mended("minimizedbox"))
+    if (mendApplies(Mend::MinimizedBox))
         connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &AnswerableBox::focusMoved);
 }
 

@@ -1,28 +1,17 @@
-// The fields made in the window's own font, where Qt 6.4 to 6.8 would first
-// lay them out in the desktop's; the desktop's font followed afterwards in
-// Qt's stead (applicationfontwhilebuilding.h).
+// The fields made in the window's own font, where Qt would first lay them
+// out in the desktop's; the desktop's font followed afterwards in Qt's stead
+// (applicationfontwhilebuilding.h).
 
 #include "window/mends/applicationfontwhilebuilding.h"
 
-#include <QtGlobal>
-
-#if defined(VELMORA_FONTCONFIG) && QT_VERSION < QT_VERSION_CHECK(6, 9, 0)
-#include "window/mends/mendswitch.h"
+#include "window/mends/mendguard.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QFontDatabase>
-#include <QLibraryInfo>
-#include <QVersionNumber>
 #include <QWidget>
 
 namespace {
-
-bool mendWorks()
-{
-    return QLibraryInfo::version() < QVersionNumber(6, 9) &&
-           mendIsOn("applicationfontwhilebuilding");
-}
 
 // Gives the application the desktop's font: the theme's, or where the theme
 // names none, the font database's default, as Qt itself does.
@@ -37,6 +26,8 @@ void takeDesktopFont()
 // every window.
 class DesktopFontFollower : public QObject
 {
+    Q_OBJECT
+
 public:
     using QObject::QObject;
 
@@ -53,7 +44,7 @@ protected:
 
 ApplicationFontWhileBuilding::ApplicationFontWhileBuilding(QWidget *window, const QFont &font)
 {
-    if (!mendWorks())
+    if (!mendApplies(Mend::ApplicationFontWhileBuilding))
         return;
     m_window = window;
     QGuiApplication::setFont(font);
@@ -74,8 +65,5 @@ ApplicationFontWhileBuilding::~ApplicationFontWhileBuilding()
     installed->setObjectName(follower);
     qApp->installEventFilter(installed);
 }
-#else
-ApplicationFontWhileBuilding::ApplicationFontWhileBuilding(QWidget *, const QFont &) {}
 
-ApplicationFontWhileBuilding::~ApplicationFontWhileBuilding() = default;
-#endif
+#include "applicationfontwhilebuilding.moc"

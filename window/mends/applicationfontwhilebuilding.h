@@ -1,26 +1,18 @@
 #pragma once
 
-// The toolkit's fault: a new line edit lays its (empty) text out once as it
-// is made, in the application's font, before it takes the font of its
-// window. Where that font is one the window shows nowhere, this costs a font
-// of its own: on a desktop whose font is a generic name, as Qt's own themes
-// give ("Sans Serif"), finding a stand-in for it searches every installed
-// font (fontconfig's FcFontSort).
-// Seen on: Qt 6.4.2 (Debian 12) and 6.8.2 (Debian 13), Linux;
-// tst_applicationfont shows it on the Qt it runs on.
-// How to see it: QT_LOGGING_RULES=qt.text.font.match.debug=true; the first
-// line edit made asks for the application's family, "Sans Serif", and then
-// for its stand-in.
-// Why: on a desktop's 2,500 fonts the search is 66 M of the 415 M
-// instructions to the first frame (bench/README.md). So the fields are made
-// while the application's font is the window's own.
+// ApplicationFontWhileBuilding in window/mends/mends.cmake, where it is
+// declared with where it was seen: with Qt 6.4.2 and 6.8.2 a new line edit
+// lays its empty text out once in the application's font before it takes its
+// window's; where that font is a generic family ("Sans Serif", as Qt's own
+// themes give), finding a stand-in searches every installed font. No bug
+// report found. tst_applicationfont shows it on the Qt it runs on;
+// QT_LOGGING_RULES=qt.text.font.match.debug=true shows the search.
 //
-// Qt takes any application font the program sets for the program's own
-// choice and stops following the desktop's from then on; so once the window
-// stands, this gives the application the desktop's font back and follows it
-// in Qt's stead: each time the desktop's theme changes, the application takes
-// the font the theme gives. With the mend off (mendswitch.h), on another
-// Qt, or where fonts do not come from fontconfig, it does nothing.
+// So the fields are made while the application's font is the window's own.
+// Qt takes an application font the program sets for its own choice, and
+// stops following the desktop's; so once the window stands, the application
+// takes the desktop's font back, and again each time the desktop's theme
+// changes.
 
 #include <QFont>
 

@@ -1,32 +1,23 @@
 // A line edit's accessible text, caret and attribute runs as screen readers
-// need them, where Qt 6.4 to 6.8 report them wrong (fieldaccessibility.h).
+// need them, where Qt reports them wrong (fieldaccessibility.h).
 
 #include "window/mends/fieldaccessibility.h"
 
-#include <QLineEdit>
-#include <QtGlobal>
-
-#if QT_VERSION < QT_VERSION_CHECK(6, 9, 0)
-
-#include "window/mends/mendswitch.h"
+#include "window/mends/mendguard.h"
 
 #include <QAccessibleWidget>
 #include <QFontMetrics>
-#include <QLibraryInfo>
+#include <QLineEdit>
 #include <QStyle>
 #include <QTextBoundaryFinder>
-#include <QVersionNumber>
 
 #include <optional>
 
 namespace {
 
-// The faults were seen on Qt 6.4.2 and 6.8.2; a program built with one of
-// those runs on a later Qt too.
 bool mendWorks()
 {
-    static const bool works =
-        QLibraryInfo::version() < QVersionNumber(6, 9) && mendIsOn("fieldaccessibility");
+    static const bool works = mendApplies(Mend::FieldAccessibility);
     return works;
 }
 
@@ -290,14 +281,3 @@ void settleStartingCaret(QLineEdit *field)
     if (mendWorks())
         field->setCursorPosition(field->cursorPosition());
 }
-
-#else
-
-QAccessibleInterface *mendedFieldInterface(const QString &, QObject *)
-{
-    return nullptr;
-}
-
-void settleStartingCaret(QLineEdit *) {}
-
-#endif
