@@ -1,5 +1,5 @@
 #include "assessment/assessment.h"
-#include "tests/memoryform.h"
+#include "memoryform.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 # How window/mends/mends.cmake declares a mend, and what follows from it: the
 # header the guard reads (write_mend_header), the tests of each fault
-# (mend_fault_tests, read by tests/CMakeLists.txt) and the table of
-# docs/desktops.md (mend_table). Included by the project and by
+# (mend_fault_tests_of_kind, read by tests/desktop/ and tests/bus/) and the
+# table of docs/desktops.md (mend_table). Included by the project and by
 # UpdateMendTable.cmake, in script mode.
 #
 # declare_mend(<Name>
@@ -18,9 +18,9 @@
 #     SHOWN_BY <test>...)
 # Each test that shows the fault, with the mend off:
 #     desktop <desktop> <tst_desktop function> [ENDS_WITH <regular expression>]
-#         tst_desktop on that desktop of tests/desktop-session.sh; with
+#         tst_desktop on that desktop of tests/desktop/desktop-session.sh; with
 #         ENDS_WITH the desktop ends the program, saying so
-#     atspi   tests/atspi_faults.py <Name>, over the accessibility bus
+#     atspi   tests/bus/atspi_faults.py <Name>, over the accessibility bus
 #     test <ctest test>   a test that shows the fault on the Qt it runs on
 
 set(mend_platforms wayland xcb windows offscreen linux)
@@ -114,6 +114,28 @@ function(mend_fault_tests out name)
         endforeach()
     endif()
     set(${out} ${numbers} PARENT_SCOPE)
+endfunction()
+
+# mend_fault_tests_of_kind(<out> <desktop|atspi|test> <Qt version>): the
+# tests of that kind of every mend that works with that Qt, each as
+# <Name>/<number>.
+function(mend_fault_tests_of_kind out kind version)
+    get_property(mends GLOBAL PROPERTY VELMORA_MENDS)
+    set(found "")
+    foreach(name IN LISTS mends)
+        mend_works_with_qt(works ${name} ${version})
+        if(NOT works)
+            continue()
+        endif()
+        mend_fault_tests(numbers ${name})
+        foreach(number IN LISTS numbers)
+            mend_get(test_kind ${name} TEST${number}_KIND)
+            if(test_kind STREQUAL kind)
+                list(APPEND found ${name}/${number})
+            endif()
+        endforeach()
+    endforeach()
+    set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
 # mend_works_with_qt(<out> <Name> <Qt version>): whether the mend works on

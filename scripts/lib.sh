@@ -4,12 +4,12 @@ repo_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 # What building and running the program needs on Debian 12; qt6-wayland lets
 # it run as a native client of a Wayland session.
-build_packages=(cmake make g++ qt6-base-dev qt6-base-dev-tools libfontconfig-dev
+build_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libfontconfig-dev
                 qt6-translations-l10n fonts-liberation qt6-wayland)
 
 # What the tests need beyond that: the validators of the desktop entry and
 # the AppStream metainfo, what builds and checks the Debian package, the
-# compositors the desktop test runs the window on (tests/desktop-session.sh),
+# compositors the desktop test runs the window on (tests/desktop/desktop-session.sh),
 # with qt6-wayland and what takes pictures of a nested desktop, the X
 # server, buses and client that tst_atspi reads the window through, and Qt's
 # private headers, in which tst_applicationfont finds the interface of a
@@ -68,10 +68,15 @@ ensure_packages() {
 
 # Configures and builds the named CMake preset (CMakePresets.json) in its own
 # folder, build/<preset>; every preset sets all of its options, so whatever
-# configured that folder before, the build is the one asked for.
+# configured that folder before, the build is the one asked for. A folder
+# made with another generator than the presets' starts afresh.
 build_preset() {
-    cmake --preset "$1"
-    cmake --build --preset "$1" --parallel "$(nproc)"
+    local cache="$repo_root/build/$1/CMakeCache.txt" fresh=()
+    if [ -f "$cache" ] && ! grep -qx 'CMAKE_GENERATOR:INTERNAL=Ninja' "$cache"; then
+        fresh=(--fresh)
+    fi
+    cmake --preset "$1" "${fresh[@]}"
+    cmake --build --preset "$1"
 }
 
 # Where a preset's build puts a target; e.g. built_in release window/velmora.

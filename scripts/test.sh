@@ -3,7 +3,7 @@
 #   scripts/test.sh
 #       builds the program and every test (the dev preset, in build/dev) and
 #       runs them: the window on Qt's offscreen platform and on each desktop
-#       that tests/desktop-session.sh starts, and the accessibility bus; then
+#       that tests/desktop/desktop-session.sh starts, and the accessibility bus; then
 #       every test again under the sanitizers, the number reader's fuzzer for
 #       20 s, the Debian package (scripts/check-package.sh, which leaves the
 #       machine's own packages as they were), the program's hardening, and
@@ -44,23 +44,23 @@ summary_check "dev build" build_preset dev || exit
 # Records each line of ctest-results.py, which reads ctest's JUnit files.
 record_results() { # summary|tally <junit file>...
     local results check outcome why
-    results=$(python3 "$repo_root/scripts/ctest-results.py" "$@") ||
+    results=$(python3 "$repo_root/tests/ctest-results.py" "$@") ||
         { summary_record "tests" failed "ctest left no results"; return; }
     while IFS=$'\t' read -r check outcome why; do
         summary_record "$check" "$outcome" "$why"
     done <<<"$results"
 }
 
-# Runs the dev preset's tests, those matching the expression if one is given,
-# and writes what ctest found to the JUnit file $1. A test's whole output
-# goes there, so the summary can say why it was skipped.
-run_tests() { # <junit file> [regular expression]
+# Runs the dev preset's tests, those with a label matching the expression if
+# one is given, and writes what ctest found to the JUnit file $1. A test's
+# whole output goes there, so the summary can say why it was skipped.
+run_tests() { # <junit file> [label expression]
     ctest --preset dev --output-junit "$1" --test-output-size-passed 65536 \
-        ${2:+--tests-regex "$2"}
+        ${2:+--label-regex "$2"}
 }
 
 if [ -n "$runs" ]; then
-    repeated='^(tst_desktop.*|tst_atspi)$'
+    repeated='^(desktop|bus)$'
     packing=("$repo_root"/build/windows/packing/velmora-*-win64)
     windows=
     if [ -f "${packing[0]}/velmora.exe" ]; then

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs a monkey session of the real window (offscreen) under valgrind's
-# memcheck and fails on any memory error or leak. tests/valgrind.supp holds
+# memcheck and fails on any memory error or leak. tests/window/valgrind.supp holds
 # the toolkit's own one-time allocations, each with the reason it is kept.
 #   scripts/valgrind.sh [events]     (default 3000)
 set -euo pipefail
@@ -13,5 +13,5 @@ build_preset dev
 QT_QPA_PLATFORM=offscreen VELMORA_MONKEY_EVENTS="$events" \
     valgrind --tool=memcheck --error-exitcode=1 --leak-check=full \
     --show-leak-kinds=definite,indirect,possible --errors-for-leak-kinds=definite,indirect,possible \
-    --suppressions="$repo_root/tests/valgrind.supp" --gen-suppressions=all --num-callers=40 \
-    "$(built_in dev tests/tst_monkey)"
+    --suppressions="$repo_root/tests/window/valgrind.supp" --gen-suppressions=all --num-callers=40 \
+    "$(built_in dev tests/window/tst_monkey)"

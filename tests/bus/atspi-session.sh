@@ -6,7 +6,7 @@
 # process id in VELMORA_PID.
 # Usage: atspi-session.sh <program> <command> [arguments...]
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/../scripts/lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib.sh"
 
 program=$1
 shift
