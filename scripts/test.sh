@@ -6,7 +6,8 @@
 #       that tests/desktop-session.sh starts, and the accessibility bus; then
 #       every test again under the sanitizers, the number reader's fuzzer for
 #       20 s, the Debian package (scripts/check-package.sh, which leaves the
-#       machine's own packages as they were) and the program's hardening.
+#       machine's own packages as they were), the program's hardening and
+#       Qt's static checks (scripts/check-clazy.sh).
 #   scripts/test.sh --repeat <runs>
 #       only the tests a desktop or a busy machine could sway, that many
 #       times: the desktops, the accessibility bus and, where
@@ -122,4 +123,6 @@ summary_check "sanitizers" "$repo_root/scripts/sanitize.sh" || true
 summary_check "fuzzer" "$repo_root/scripts/fuzz.sh" 20 || true
 summary_check "package" "$repo_root/scripts/check-package.sh" || true
 summary_check "hardening" "$repo_root/scripts/check-hardening.sh" || true
+echo "== clazy"
+summary_step "clazy" "$repo_root/scripts/check-clazy.sh" || true
 [ "$(summary_failures)" -eq "$failures_before" ]
