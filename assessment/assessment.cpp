@@ -12,11 +12,19 @@ namespace {
 
 using Step = EvaluationFailure::Step;
 
-const QString missingInputMessage =
-    QStringLiteral("Introduci il tuo peso, adesso lo considero pari a 60 Kg");
-const QString implausibleHeightMessage =
-    QStringLiteral("Ho capito! Vuoi scherzare, mi sembra, se il monitor non mi inganna che sei "
-                   "alto 170 cm");
+// Functions, not QString globals: nothing is built before main(), and a
+// literal's QString points at its text, with no copy.
+QString missingInputMessage()
+{
+    return QStringLiteral("Introduci il tuo peso, adesso lo considero pari a 60 Kg");
+}
+
+QString implausibleHeightMessage()
+{
+    return QStringLiteral(
+        "Ho capito! Vuoi scherzare, mi sembra, se il monitor non mi inganna che sei "
+        "alto 170 cm");
+}
 
 constexpr double heightBound = 70;
 constexpr int replacementHeight = 170;
@@ -43,7 +51,7 @@ void completeMissingInput(Form &form)
     const bool weightMissing = form.Text(Field::Peso).isEmpty();
     const bool heightMissing = form.Text(Field::altezza).isEmpty();
     if (weightMissing || heightMissing) {
-        form.ShowMessage(missingInputMessage);
+        form.ShowMessage(missingInputMessage());
         form.SetFocus(Field::Peso);
     }
     if (form.Text(Field::Peso).isEmpty())
@@ -55,7 +63,7 @@ void completeMissingInput(Form &form)
 void rejectImplausibleHeight(Form &form)
 {
     if (ReadNumber(form, Field::altezza) <= heightBound) {
-        form.ShowMessage(implausibleHeightMessage);
+        form.ShowMessage(implausibleHeightMessage());
         form.SetText(Field::altezza, FormatInteger(replacementHeight));
     }
 }

@@ -9,8 +9,10 @@
 
 // The one failure of the program: a text that is not a number, or an
 // arithmetic step without a valid result. It stops the running handler; the
-// window tells the person what failed.
-class EvaluationFailure : public std::exception
+// window tells the person what failed. Thrown by value, so it must stay
+// copyable; final, so no copy of it can slice a derived failure. clazy warns of
+// every polymorphic copyable class, final or not.
+class EvaluationFailure final : public std::exception // clazy:exclude=copyable-polymorphic
 {
 public:
     enum class Cause { NotANumber, OutOfRange, DivisionByZero, InvalidResult };

@@ -3,6 +3,7 @@
 #include "platform/field.h"
 
 #include <QString>
+#include <QtGlobal>
 
 // The few operations the assessment needs from the window. The logic talks to
 // the window only through these, so it can run against an in-memory form.
@@ -16,7 +17,13 @@ public:
     virtual void ShowMessage(const QString &prompt) = 0;
 
 protected:
+    Form() = default;
     ~Form() = default;
+
+private:
+    // Implementations are used through this interface alone; copying one
+    // through it would slice it.
+    Q_DISABLE_COPY_MOVE(Form)
 };
 
 // Reads a field and converts its text; a failure names the field it came from.

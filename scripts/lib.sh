@@ -11,12 +11,13 @@ build_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libfontcon
 # the AppStream metainfo, what builds and checks the Debian package, the
 # compositors the desktop test runs the window on (tests/desktop/desktop-session.sh),
 # with qt6-wayland and what takes pictures of a nested desktop, the X
-# server, buses and client that tst_atspi reads the window through, and Qt's
+# server, buses and client that tst_atspi reads the window through, Qt's
 # private headers, in which tst_applicationfont finds the interface of a
-# desktop theme of its own.
+# desktop theme of its own, and clazy, Qt's static checks
+# (scripts/check-clazy.sh).
 test_packages=(desktop-file-utils appstream dpkg-dev file lintian weston cage qt6-wayland
                xvfb xdotool imagemagick dbus at-spi2-core python3-pyatspi
-               qt6-base-private-dev)
+               qt6-base-private-dev clazy)
 
 # GNOME's and KDE's compositors, which the desktop test runs the window on
 # too; installed without what they recommend, which would be whole desktops.

@@ -6,8 +6,9 @@
 #       that tests/desktop/desktop-session.sh starts, and the accessibility bus; then
 #       every test again under the sanitizers, the number reader's fuzzer for
 #       20 s, the Debian package (scripts/check-package.sh, which leaves the
-#       machine's own packages as they were), the program's hardening, and
-#       that the release program has no switch to turn a mend off.
+#       machine's own packages as they were), the program's hardening, that
+#       the release program has no switch to turn a mend off, and Qt's static
+#       checks (scripts/check-clazy.sh).
 #   scripts/test.sh --repeat <runs>
 #       only the tests a desktop or a busy machine could sway, that many
 #       times: the desktops, the accessibility bus and, where
@@ -124,4 +125,6 @@ summary_check "fuzzer" "$repo_root/scripts/fuzz.sh" 20 || true
 summary_check "package" "$repo_root/scripts/check-package.sh" || true
 summary_check "hardening" "$repo_root/scripts/check-hardening.sh" || true
 summary_check "no mend switch in the release" "$repo_root/scripts/check-no-mend-switch.sh" || true
+echo "== clazy"
+summary_step "clazy" "$repo_root/scripts/check-clazy.sh" || true
 [ "$(summary_failures)" -eq "$failures_before" ]
