@@ -49,11 +49,15 @@ busy_percent=$(( 100 * (busy_after - busy_before)
 
 # The probes see the same small environment, with a home and runtime folder
 # of their own: no settings of the caller's (scale factors, themes, input
-# methods, Qt's or fontconfig's files in the home) reach them.
+# methods, Qt's or fontconfig's files in the home) reach them, but for the
+# two that leave a start-up measure out (bench/README.md).
 mkdir -m 700 "$work/runtime" "$work/home"
 clean_env=(env -i HOME="$work/home" PATH=/usr/bin:/bin LANG=C.UTF-8 DISPLAY="$DISPLAY"
             QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime"
             FONTCONFIG_FILE="$font_config")
+for left_out in VELMORA_MENDS_OFF VELMORA_PROBE_NO_READAHEAD; do
+    [ -z "${!left_out:-}" ] || clean_env+=("$left_out=${!left_out}")
+done
 
 # The measurements run inside one private session bus, as on a desktop;
 # without one, D-Bus would start a bus of its own and leave it running.
