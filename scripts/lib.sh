@@ -186,33 +186,45 @@ summary_failures() {
     awk -F '\t' '$2 == "failed"' "$VELMORA_SUMMARY" | wc -l
 }
 
-# Runs a check, a command, and records whether it passed or failed; returns
-# the command's status.
+# How long since the given value of SECONDS, in words.
+took_since() { # <SECONDS at the start>
+    local seconds=$((SECONDS - $1))
+    if [ "$seconds" -ge 60 ]; then
+        echo "$((seconds / 60)) min $((seconds % 60)) s"
+    else
+        echo "$seconds s"
+    fi
+}
+
+# Runs a check, a command, and records whether it passed or failed, and how
+# long it took; returns the command's status.
 summary_check() { # <check> <command> [arguments...]
-    local check=$1 status=0
+    local check=$1 status=0 began=$SECONDS
     shift
     echo "== $check"
     "$@" || status=$?
     if [ "$status" -eq 0 ]; then
-        summary_record "$check" passed
+        summary_record "$check" passed "in $(took_since "$began")"
     else
-        summary_record "$check" failed "exit status $status"
+        summary_record "$check" failed "exit status $status, after $(took_since "$began")"
     fi
     return "$status"
 }
 
 # Runs a script that records its own checks. Should it record none, how it
 # ended is recorded under the step's name; should it fail without having
-# recorded a failure, that is. Returns the script's status.
+# recorded a failure, that is; else how long it took. Returns the script's status.
 summary_step() { # <step> <command> [arguments...]
-    local step=$1 status=0 records failures
+    local step=$1 status=0 records failures began=$SECONDS
     shift
     records=$(summary_records) failures=$(summary_failures)
     "$@" || status=$?
     if [ "$(summary_records)" -eq "$records" ] && [ "$status" -eq 0 ]; then
-        summary_record "$step" passed
+        summary_record "$step" passed "in $(took_since "$began")"
     elif [ "$status" -ne 0 ] && [ "$(summary_failures)" -eq "$failures" ]; then
         summary_record "$step" failed "exit status $status, after the checks above"
+    else
+        summary_record "$step" took "$(took_since "$began")"
     fi
     return "$status"
 }

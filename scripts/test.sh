@@ -118,8 +118,10 @@ if [ -n "$runs" ]; then
     exit
 fi
 
+began=$SECONDS
 run_tests "$work/tests.xml" || true
 record_results summary "$work/tests.xml"
+summary_record "the dev preset's tests" took "$(took_since "$began")"
 summary_check "sanitizers" "$repo_root/scripts/sanitize.sh" || true
 summary_check "fuzzer" "$repo_root/scripts/fuzz.sh" 20 || true
 summary_check "package" "$repo_root/scripts/check-package.sh" || true
