@@ -13,10 +13,11 @@ build_packages=(cmake make g++ qt6-base-dev qt6-base-dev-tools libfontconfig-dev
 # with qt6-wayland and what takes pictures of a nested desktop, the X
 # server, buses and client that tst_atspi reads the window through, and Qt's
 # private headers, in which tst_applicationfont finds the interface of a
-# desktop theme of its own.
+# desktop theme of its own, and reuse, which checks that every file names
+# its licence.
 test_packages=(desktop-file-utils appstream dpkg-dev file lintian weston cage qt6-wayland
                xvfb xdotool imagemagick dbus at-spi2-core python3-pyatspi
-               qt6-base-private-dev)
+               qt6-base-private-dev reuse)
 
 # GNOME's and KDE's compositors, which the desktop test runs the window on
 # too; installed without what they recommend, which would be whole desktops.

@@ -6,7 +6,8 @@
 #       that tests/desktop-session.sh starts, and the accessibility bus; then
 #       every test again under the sanitizers, the number reader's fuzzer for
 #       20 s, the Debian package (scripts/check-package.sh, which leaves the
-#       machine's own packages as they were) and the program's hardening.
+#       machine's own packages as they were), the program's hardening and
+#       the licence of every file (scripts/check-reuse.sh).
 #   scripts/test.sh --repeat <runs>
 #       only the tests a desktop or a busy machine could sway, that many
 #       times: the desktops, the accessibility bus and, where
@@ -121,5 +122,6 @@ record_results summary "$work/tests.xml"
 summary_check "sanitizers" "$repo_root/scripts/sanitize.sh" || true
 summary_check "fuzzer" "$repo_root/scripts/fuzz.sh" 20 || true
 summary_check "package" "$repo_root/scripts/check-package.sh" || true
+summary_step "licences (REUSE)" "$repo_root/scripts/check-reuse.sh" || true
 summary_check "hardening" "$repo_root/scripts/check-hardening.sh" || true
 [ "$(summary_failures)" -eq "$failures_before" ]
