@@ -5,18 +5,14 @@
 #   velmora-<version>-win64.exe          its installer (scripts/windows/make-installer.sh)
 #   velmora-<version>-win64-symbols.zip  the symbols taken out of its programs
 #                                        and DLLs, for reading crash reports
-#   velmora-<version>-win64-sources.tar  the sources of all the others hold:
-#                                        the program's (velmora-<version>/) and
-#                                        each Debian source package the
-#                                        notices name, patches and all
 # The programs and DLLs go stripped, each naming its symbol file
-# (.gnu_debuglink); the notices, and the list of the source packages, are
-# written from the build (packaging/windows/notices.py). With a certificate
+# (.gnu_debuglink); the notices, and the list of the source packages that
+# scripts/windows/package-sources.sh then packs beside them, are written from
+# the build (packaging/windows/notices.py). With a certificate
 # (VELMORA_SIGN_PKCS12, see scripts/windows/sign.sh) the program, the DLLs
 # built here and the installer are signed, and every signature is checked.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
-source "$repo_root/scripts/windows/lib-debian-source.sh"
 
 build=$(realpath "$1")
 mkdir -p "$2"
@@ -70,19 +66,6 @@ rm -f "$out/$name.zip" "$out/$name-symbols.zip"
 "$repo_root/scripts/windows/make-installer.sh" "$stage" \
     "$build/packaging/windows/package.nsh" "$out/$name.exe"
 
-# The program's source, the files git tracks as the tree holds them, which
-# is what was built; then each Debian source package the notices name, as
-# Qt's was fetched (scripts/windows/lib-debian-source.sh).
-sources_tar="$out/$(field sources_archive)"
-rm -f "$sources_tar"
-(cd "$repo_root" && git ls-files -z) |
-    tar -cf "$sources_tar" -C "$repo_root" --null -T - --transform "s|^|$name-sources/$(field own_source)/|"
-while read -r source version; do
-    dsc=$(debian_source "$source" "$version")
-    debian_source_files "$dsc" | xargs -n 1 basename |
-        tar -rf "$sources_tar" -C "$(dirname "$dsc")" --transform "s|^|$name-sources/|" -T -
-done <"$packing/source-packages"
-
 if [ -n "${VELMORA_SIGN_PKCS12:-}" ]; then
     while IFS= read -r file; do
         "$repo_root/scripts/windows/sign.sh" --verify "$stage/$file"
@@ -92,7 +75,7 @@ fi
 
 # Sizes in MB of 1000000 bytes.
 megabytes() { awk '{ printf "%.1f MB", $1 / 1000000 }'; }
-for file in "$out/$name.zip" "$out/$name.exe" "$out/$name-symbols.zip" "$sources_tar"; do
+for file in "$out/$name.zip" "$out/$name.exe" "$out/$name-symbols.zip"; do
     echo "Packed $file: $(stat -c %s "$file" | megabytes)"
 done
 find "$stage" -type f -printf '%s\n' | awk '{ bytes += $1 } END { print bytes, NR }' | {
