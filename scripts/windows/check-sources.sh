@@ -20,8 +20,9 @@ fail() {
 
 unzip -q "$zip" '*/licenses.txt' -d "$work"
 notices=$(find "$work" -name licenses.txt)
-top=$(tar -tf "$archive" | head -n 1 | cut -d / -f 1)
-tar -tf "$archive" | sed "s|^$top/||" | LC_ALL=C sort >"$work/held"
+tar -tf "$archive" >"$work/listing"
+top=$(head -n 1 "$work/listing" | cut -d / -f 1)
+sed "s|^$top/||" "$work/listing" | LC_ALL=C sort >"$work/held"
 
 # The program's own, in the folder its notice names.
 own=$(sed -n "/^English\$/q; s/^Sorgenti: la cartella \\([^ ]*\\) dell'archivio .*/\\1/p" "$notices")
