@@ -42,8 +42,11 @@ OutFile "${OUTFILE}"
 !define MUI_FINISHPAGE_RUN_FUNCTION StartAsThePerson
 
 ; The program's licence, on a page of its own. It asks for no acceptance
-; (whoever receives the program may run it), so the page has a plain Next
-; button and says so.
+; (whoever receives the program may run it), so the page calls it no
+; agreement, has a plain Next button and says so.
+!define MUI_PAGE_HEADER_TEXT "Licenza"
+!define MUI_PAGE_HEADER_SUBTEXT "La licenza di ${PRODUCT}: GNU General Public License, versione 3 o successiva."
+!define MUI_LICENSEPAGE_TEXT_TOP "Premi 'PagGiù' per leggere il resto della licenza."
 !define MUI_LICENSEPAGE_BUTTON "$(^NextBtn)"
 !define MUI_LICENSEPAGE_TEXT_BOTTOM "${PRODUCT} è software libero. Per riceverlo e usarlo non occorre \
     accettare la licenza: essa dice a quali condizioni lo si può ridistribuire e modificare."
