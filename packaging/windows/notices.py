@@ -229,8 +229,11 @@ def attribution_records(package):
 
 
 def named_files(record):
-    names = record.get("Files", "") or ""
-    return [name for name in re.split(r"[\s,]+", names) if name]
+    """The files a record names: a list, or a string of names between spaces
+    or commas."""
+    names = record.get("Files") or []
+    names = names if isinstance(names, list) else re.split(r"[\s,]+", names)
+    return [name for name in names if name]
 
 
 # What Qt's generators in util/ write, and where: the data the module compiles in.

@@ -101,6 +101,7 @@ class RecordsInLibraries(unittest.TestCase):
         cases = [
             (sha3, {"src/3rdparty/sha3/brg_endian.h"}, True),
             (sha3, {"src/3rdparty/sha3/KeccakSponge.c"}, True),
+            ({**sha3, "Files": ["brg_endian.h"]}, {"src/3rdparty/sha3/brg_endian.h"}, True),
             # The same name elsewhere in the tree is other code.
             (sha3, {"src/corelib/brg_endian.h", "src/gui/KeccakSponge.c"}, False),
             (sljit, {"src/3rdparty/pcre2/src/sljit/sljitLir.c"}, True),

@@ -36,8 +36,9 @@ def records(qt):
 
 
 def claims(folder, record, name):
+    files = record.get("Files") or []
     named = [os.path.normpath(os.path.join(folder, part))
-             for part in re.split(r"[\s,]+", record.get("Files") or "") if part]
+             for part in (files if isinstance(files, list) else re.split(r"[\s,]+", files)) if part]
     if folder.startswith("util/"):
         return stem(name) in {stem(path) for path in named}
     if record.get("Path"):
