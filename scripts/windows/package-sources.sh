@@ -10,7 +10,8 @@
 #                           and all: those the shipped files come from and
 #                           those they were built with, fetched as Qt's was
 #                           (scripts/windows/lib-debian-source.sh)
-# Stops, naming it, at a source package that cannot be fetched whole.
+# Where a source package cannot be fetched whole, it fails, naming each such,
+# and leaves no archive: one without every source would mislead.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
 source "$repo_root/scripts/windows/lib-debian-source.sh"
@@ -23,12 +24,24 @@ field() { python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))[sys.a
 name=$(field package)
 
 archive="$out/$(field sources_archive)"
-rm -f "$archive"
+partial="$archive.partial"
+rm -f "$archive" "$partial"
+trap 'rm -f "$partial"' EXIT
 (cd "$repo_root" && git ls-files -z) |
-    tar -cf "$archive" -C "$repo_root" --null -T - --transform "s|^|$name-sources/$(field own_source)/|"
+    tar -cf "$partial" -C "$repo_root" --null -T - --transform "s|^|$name-sources/$(field own_source)/|"
+missing=()
 while read -r source version; do
-    dsc=$(debian_source "$source" "$version")
-    debian_source_files "$dsc" | xargs -n 1 basename |
-        tar -rf "$archive" -C "$(dirname "$dsc")" --transform "s|^|$name-sources/|" -T -
+    if dsc=$(debian_source "$source" "$version"); then
+        debian_source_files "$dsc" | xargs -n 1 basename |
+            tar -rf "$partial" -C "$(dirname "$dsc")" --transform "s|^|$name-sources/|" -T -
+    else
+        missing+=("$source $version")
+    fi
 done <"$build/packing/source-packages"
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "package-sources: no sources archive, as these could not be fetched:" \
+        "$(printf '%s, ' "${missing[@]}" | sed 's/, $//')" >&2
+    exit 1
+fi
+mv "$partial" "$archive"
 echo "Packed $archive: $(stat -c %s "$archive" | awk '{ printf "%.1f MB", $1 / 1000000 }')"
