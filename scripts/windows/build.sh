@@ -101,7 +101,7 @@ check "installer under Wine" "$repo_root/scripts/windows/check-installer.sh" \
 # The sources last: a source package Debian's mirror cannot give stops them,
 # and the checks above are worth having all the same.
 sources=0
-{ check "sources archive" "$repo_root/scripts/windows/package-sources.sh" "$build" "$packages" &&
+{ summary_step "windows: sources archive" "$repo_root/scripts/windows/package-sources.sh" "$build" "$packages" &&
     check "sources" "$repo_root/scripts/windows/check-sources.sh" "$packages/$name-sources.tar" \
         "$packages/$name.zip"; } || sources=1
 

@@ -39,8 +39,9 @@ while read -r source version; do
     fi
 done <"$build/packing/source-packages"
 if [ ${#missing[@]} -gt 0 ]; then
-    echo "package-sources: no sources archive, as these could not be fetched:" \
-        "$(printf '%s, ' "${missing[@]}" | sed 's/, $//')" >&2
+    why="not fetched whole: $(printf '%s, ' "${missing[@]}" | sed 's/, $//')"
+    echo "package-sources: no sources archive; $why" >&2
+    summary_record "windows: sources archive" failed "$why"
     exit 1
 fi
 mv "$partial" "$archive"
