@@ -28,7 +28,9 @@ import shutil
 import subprocess
 import sys
 
-import spdx
+# It runs from the source tree: no compiled copy of spdx.py is left there.
+sys.dont_write_bytecode = True
+import spdx  # noqa: E402
 
 
 class PackingError(Exception):

@@ -11,6 +11,8 @@ import textwrap
 import unittest
 from unittest import mock
 
+# Nothing written into the source tree: no compiled copy of the modules.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import notices  # noqa: E402
 
