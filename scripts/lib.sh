@@ -13,11 +13,11 @@ build_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libfontcon
 # with qt6-wayland and what takes pictures of a nested desktop, the X
 # server, buses and client that tst_atspi reads the window through, Qt's
 # private headers, in which tst_applicationfont finds the interface of a
-# desktop theme of its own, and clazy, Qt's static checks
-# (scripts/check-clazy.sh).
+# desktop theme of its own, clazy, Qt's static checks (scripts/check-clazy.sh),
+# and reuse, which checks that every file names its licence.
 test_packages=(desktop-file-utils appstream dpkg-dev file lintian weston cage qt6-wayland
                xvfb xdotool imagemagick dbus at-spi2-core python3-pyatspi
-               qt6-base-private-dev clazy)
+               qt6-base-private-dev clazy reuse)
 
 # GNOME's and KDE's compositors, which the desktop test runs the window on
 # too; installed without what they recommend, which would be whole desktops.

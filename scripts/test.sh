@@ -7,8 +7,9 @@
 #       every test again under the sanitizers, the number reader's fuzzer for
 #       20 s, the Debian package (scripts/check-package.sh, which leaves the
 #       machine's own packages as they were), the program's hardening, that
-#       the release program has no switch to turn a mend off, and Qt's static
-#       checks (scripts/check-clazy.sh).
+#       the release program has no switch to turn a mend off, Qt's static
+#       checks (scripts/check-clazy.sh) and the licence of every file
+#       (scripts/check-reuse.sh).
 #   scripts/test.sh --repeat <runs>
 #       only the tests a desktop or a busy machine could sway, that many
 #       times: the desktops, the accessibility bus and, where
@@ -125,6 +126,7 @@ summary_record "the dev preset's tests" took "$(took_since "$began")"
 summary_check "sanitizers" "$repo_root/scripts/sanitize.sh" || true
 summary_check "fuzzer" "$repo_root/scripts/fuzz.sh" 20 || true
 summary_check "package" "$repo_root/scripts/check-package.sh" || true
+summary_step "licences (REUSE)" "$repo_root/scripts/check-reuse.sh" || true
 summary_check "hardening" "$repo_root/scripts/check-hardening.sh" || true
 summary_check "no mend switch in the release" "$repo_root/scripts/check-no-mend-switch.sh" || true
 echo "== clazy"

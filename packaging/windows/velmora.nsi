@@ -2,7 +2,8 @@
 ; with makensis, defining PACKAGE_NSH (package.nsh, which CMake configures with
 ; the product's names and version), ICON, SIZE_KB (of the installed files),
 ; FILE_LISTS (the folder of install-files.nsh and uninstall-files.nsh, which
-; list those files), OUTFILE and, to sign, SIGN (scripts/windows/sign.sh).
+; list those files), LICENCE (the program's licence, as the notices put it in
+; the package), OUTFILE and, to sign, SIGN (scripts/windows/sign.sh).
 ; A 64-bit installer for a 64-bit program: it writes the 64-bit registry
 ; view and Program Files, and where it cannot run, neither could the program.
 Target amd64-unicode
@@ -40,6 +41,16 @@ OutFile "${OUTFILE}"
 !define MUI_FINISHPAGE_RUN
 !define MUI_FINISHPAGE_RUN_FUNCTION StartAsThePerson
 
+; The program's licence, on a page of its own. It asks for no acceptance
+; (whoever receives the program may run it), so the page calls it no
+; agreement, has a plain Next button and says so.
+!define MUI_PAGE_HEADER_TEXT "Licenza"
+!define MUI_PAGE_HEADER_SUBTEXT "La licenza di ${PRODUCT}: GNU General Public License, versione 3 o successiva."
+!define MUI_LICENSEPAGE_TEXT_TOP "Premi 'PagGiù' per leggere il resto della licenza."
+!define MUI_LICENSEPAGE_BUTTON "$(^NextBtn)"
+!define MUI_LICENSEPAGE_TEXT_BOTTOM "${PRODUCT} è software libero. Per riceverlo e usarlo non occorre \
+    accettare la licenza: essa dice a quali condizioni lo si può ridistribuire e modificare."
+!insertmacro MUI_PAGE_LICENSE "${LICENCE}"
 !insertmacro MULTIUSER_PAGE_INSTALLMODE
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES

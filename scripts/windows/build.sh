@@ -2,10 +2,10 @@
 # Builds velmora for 64-bit Windows here, with Debian's MinGW-w64 and a Qt for
 # Windows built from Debian's own patched Qt source (scripts/windows/qt.sh,
 # once, then kept in ~/.cache/velmora), checks it under Wine, and packs it
-# (scripts/windows/package.sh) into build/windows/packages/: the installer,
-# the zip, the symbols and the sources. Under Wine, in a private prefix on a
-# private X server: every test, the program as a person uses it, and the
-# installer and uninstaller.
+# (scripts/windows/package.sh, package-sources.sh) into
+# build/windows/packages/: the installer, the zip, the symbols and the
+# sources. Under Wine, in a private prefix on a private X server: every test,
+# the program as a person uses it, and the installer and uninstaller.
 #
 # To sign the program, the DLLs built here and the installer, name a PKCS#12
 # certificate in VELMORA_SIGN_PKCS12 (and see scripts/windows/sign.sh);
@@ -72,7 +72,8 @@ fi
 sizes=$(sed -n "s/^Packed .*\/$name\([^:]*\): /\1 /p; s/^Installed size: \([0-9.]* MB\).*/installed \1/p" \
     "$build/package.log" | paste -s -d ';' | sed 's/;/, /g')
 summary_record "windows: packages" passed "$sizes"
-check "notices" "$repo_root/scripts/windows/check-notices.sh" "$packages/$name.zip" "$version"
+check "notices" "$repo_root/scripts/windows/check-notices.sh" "$packages/$name.zip" "$version" \
+    "$VELMORA_WINDOWS_QT"
 
 work=$(mktemp -d)
 trap 'stop_wine; rm -rf "$work"; summary_end' EXIT
@@ -97,6 +98,13 @@ packed="$build/packing/$name"
 check "installer under Wine" "$repo_root/scripts/windows/check-installer.sh" \
     "$packages/$name.exe" "$version" "$packed"
 
+# The sources last: a source package Debian's mirror cannot give stops them,
+# and the checks above are worth having all the same.
+sources=0
+{ summary_step "windows: sources archive" "$repo_root/scripts/windows/package-sources.sh" "$build" "$packages" &&
+    check "sources" "$repo_root/scripts/windows/check-sources.sh" "$packages/$name-sources.tar" \
+        "$packages/$name.zip"; } || sources=1
+
 if [ "$(apt_setup)" = "$apt_before" ]; then
     summary_record "windows: /etc/apt unchanged" passed
     echo "/etc/apt is as it was before the build"
@@ -105,4 +113,5 @@ else
     summary_record "windows: /etc/apt unchanged" failed "the build changed /etc/apt"
     exit 1
 fi
+[ "$sources" -eq 0 ]
 echo "Windows: $packages/$name.exe, .zip, -symbols.zip and -sources.tar, checked under Wine in ${SECONDS} s"

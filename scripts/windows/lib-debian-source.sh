@@ -29,20 +29,34 @@ debian_source_update() {
 
 # The .dsc of the source package $1 at version $2 (epoch included or not),
 # with the files it names, in the downloads folder; fetched once, and with
-# fresh lists only when the kept ones do not have it. Prints the .dsc's path.
+# fresh lists only when the kept ones do not have it. Prints the .dsc's path;
+# fails, naming the package, unless every file the .dsc names is there.
 debian_source() {
     local package=$1 version=$2
     local dsc="$debian_source_downloads/${package}_${version#*:}.dsc"
-    if [ ! -e "$dsc" ]; then
+    if ! debian_source_complete "$dsc"; then
         mkdir -p "$debian_source_downloads"
         local fetch=(debian_source_apt source --download-only "$package=$version")
         if ! { [ -e "$debian_source_cache/apt/sources.list" ] \
             && (cd "$debian_source_downloads" && "${fetch[@]}") >&2; }; then
             debian_source_update
-            (cd "$debian_source_downloads" && "${fetch[@]}") >&2
+            (cd "$debian_source_downloads" && "${fetch[@]}") >&2 || true
+        fi
+        if ! debian_source_complete "$dsc"; then
+            echo "debian_source: Debian's source package $package $version could not be fetched whole" >&2
+            return 1
         fi
     fi
     echo "$dsc"
+}
+
+# Whether the .dsc $1 and every file it names are there.
+debian_source_complete() {
+    local file
+    [ -e "$1" ] || return 1
+    while IFS= read -r file; do
+        [ -e "$file" ] || return 1
+    done < <(debian_source_files "$1")
 }
 
 # The files a .dsc names, itself included, one path a line.

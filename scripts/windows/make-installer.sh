@@ -3,9 +3,11 @@
 # (packaging/windows/velmora.nsi):
 #   make-installer.sh <folder> <package.nsh> <installer.exe>
 # package.nsh names the product and its version (CMake configures it into
-# build/windows/packaging/windows/). The installer copies exactly the files of
-# the folder, and its uninstaller removes exactly them, then each folder,
-# deepest first, if it is left empty. With a certificate
+# build/windows/packaging/windows/). The installer shows the program's
+# licence, from the folder's licenses\velmora\ (where
+# packaging/windows/notices.py puts it), on a page of its own; it copies
+# exactly the files of the folder, and its uninstaller removes exactly them,
+# then each folder, deepest first, if it is left empty. With a certificate
 # (VELMORA_SIGN_PKCS12, see scripts/windows/sign.sh) the uninstaller and the
 # installer are signed as makensis writes them.
 set -euo pipefail
@@ -14,6 +16,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
 stage=$(realpath "$1")
 info=$(realpath "$2")
 installer=$3
+licence="$stage/licenses/velmora/GPL-3.0-or-later.txt"
+[ -f "$licence" ] || { echo "make-installer: no licence in $licence" >&2; exit 1; }
 lists=$(mktemp -d)
 trap 'rm -rf "$lists"' EXIT
 
@@ -37,5 +41,5 @@ sign=()
 [ -z "${VELMORA_SIGN_PKCS12:-}" ] || sign=(-DSIGN="$repo_root/scripts/windows/sign.sh")
 makensis -V2 -INPUTCHARSET UTF8 "${sign[@]}" \
     -DPACKAGE_NSH="$info" -DICON="$repo_root/resources/icon-windows.ico" \
-    -DSIZE_KB="$(du -sk --apparent-size "$stage" | cut -f1)" -DFILE_LISTS="$lists" \
+    -DSIZE_KB="$(du -sk --apparent-size "$stage" | cut -f1)" -DFILE_LISTS="$lists" -DLICENCE="$licence" \
     -DOUTFILE="$(realpath -m "$installer")" "$repo_root/packaging/windows/velmora.nsi"

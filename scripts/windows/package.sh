@@ -5,16 +5,14 @@
 #   velmora-<version>-win64.exe          its installer (scripts/windows/make-installer.sh)
 #   velmora-<version>-win64-symbols.zip  the symbols taken out of its programs
 #                                        and DLLs, for reading crash reports
-#   velmora-<version>-win64-sources.tar  Debian's source package of the Qt its
-#                                        DLLs were built from, patches and all
 # The programs and DLLs go stripped, each naming its symbol file
-# (.gnu_debuglink); the notices are written from the build
-# (packaging/windows/notices.py). With a certificate (VELMORA_SIGN_PKCS12, see
-# scripts/windows/sign.sh) the program, the DLLs built here and the installer
-# are signed, and every signature is checked.
+# (.gnu_debuglink); the notices, and the list of the source packages that
+# scripts/windows/package-sources.sh then packs beside them, are written from
+# the build (packaging/windows/notices.py). With a certificate
+# (VELMORA_SIGN_PKCS12, see scripts/windows/sign.sh) the program, the DLLs
+# built here and the installer are signed, and every signature is checked.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
-source "$repo_root/scripts/windows/lib-debian-source.sh"
 
 build=$(realpath "$1")
 mkdir -p "$2"
@@ -43,7 +41,7 @@ cmake --install "$build" --prefix "$stage" >/dev/null
             x86_64-w64-mingw32-objcopy --add-gnu-debuglink="$(basename "$file").debug" "$stage/$file")
     done
 
-python3 "$repo_root/packaging/windows/notices.py" "$info" "$stage"
+python3 "$repo_root/packaging/windows/notices.py" "$info" "$stage" "$packing/source-packages"
 
 # The program and the DLLs built here, as against Debian's runtime DLLs.
 built_here=$(python3 - "$info" <<'PYTHON'
@@ -68,14 +66,6 @@ rm -f "$out/$name.zip" "$out/$name-symbols.zip"
 "$repo_root/scripts/windows/make-installer.sh" "$stage" \
     "$build/packaging/windows/package.nsh" "$out/$name.exe"
 
-# Qt's source package, as qt.sh fetched it, by the .dsc Qt's record keeps.
-qt_dsc=$(find "$(field qt)/source" -maxdepth 1 -name '*.dsc')
-dsc=$(debian_source "$(sed -n 's/^Source: //p' "$qt_dsc")" "$(sed -n 's/^Version: //p' "$qt_dsc")")
-sources_tar="$out/$(field sources_archive)"
-rm -f "$sources_tar"
-debian_source_files "$dsc" | xargs -n 1 basename |
-    tar -cf "$sources_tar" -C "$(dirname "$dsc")" --transform "s|^|$name-sources/|" -T -
-
 if [ -n "${VELMORA_SIGN_PKCS12:-}" ]; then
     while IFS= read -r file; do
         "$repo_root/scripts/windows/sign.sh" --verify "$stage/$file"
@@ -85,7 +75,7 @@ fi
 
 # Sizes in MB of 1000000 bytes.
 megabytes() { awk '{ printf "%.1f MB", $1 / 1000000 }'; }
-for file in "$out/$name.zip" "$out/$name.exe" "$out/$name-symbols.zip" "$sources_tar"; do
+for file in "$out/$name.zip" "$out/$name.exe" "$out/$name-symbols.zip"; do
     echo "Packed $file: $(stat -c %s "$file" | megabytes)"
 done
 find "$stage" -type f -printf '%s\n' | awk '{ bytes += $1 } END { print bytes, NR }' | {

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Checks the sources archive beside a Windows package against the package's
+# notices:
+#   check-sources.sh <sources archive> <zip>
+# It must hold the program's source, every file git tracks, in the folder the
+# notices name, and each Debian source package the notices name (those the
+# shipped files come from and those they were built with): its .dsc and
+# every file the .dsc lists.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
+
+archive=$1
+zip=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() {
+    echo "windows-check-sources: $archive: $*" >&2
+    exit 1
+}
+
+unzip -q "$zip" '*/licenses.txt' -d "$work"
+notices=$(find "$work" -name licenses.txt)
+tar -tf "$archive" >"$work/listing"
+top=$(head -n 1 "$work/listing" | cut -d / -f 1)
+sed "s|^$top/||" "$work/listing" | LC_ALL=C sort >"$work/held"
+
+# The program's own, in the folder its notice names.
+own=$(sed -n "/^English\$/q; s/^Sorgenti: la cartella \\([^ ]*\\) dell'archivio .*/\\1/p" "$notices")
+[ -n "$own" ] || fail "the notices name no folder of the program's source"
+(cd "$repo_root" && git ls-files) | sed "s|^|$own/|" | LC_ALL=C sort >"$work/own"
+missing=$(LC_ALL=C comm -23 "$work/own" "$work/held" | head -n 5 | paste -s -d ' ')
+[ -z "$missing" ] || fail "the program's source lacks $missing"
+
+# Each Debian source package, "<name> <version>", as the notices name it.
+sed -n '/^English$/q; s/^\(Sorgenti: pacchetto sorgente Debian\|  compilato con i sorgenti di\) \([^ ]*\) \([^ ]*\) (.*/\2 \3/p' \
+    "$notices" | LC_ALL=C sort -u >"$work/packages"
+[ -s "$work/packages" ] || fail "the notices name no Debian source package"
+while read -r package version; do
+    dsc="${package}_${version#*:}.dsc"
+    grep -qxF "$dsc" "$work/held" || fail "no $dsc"
+    tar -xOf "$archive" "$top/$dsc" |
+        sed -n '/^Files:/,/^[^ ]/s/^ [0-9a-f]\{32\} [0-9]\+ //p' >"$work/listed"
+    while IFS= read -r file; do
+        grep -qxF "$file" "$work/held" || fail "$dsc lists $file, which is missing"
+    done <"$work/listed"
+done <"$work/packages"
+echo "$archive: the program's source ($(wc -l <"$work/own") files in $own/) and" \
+    "$(wc -l <"$work/packages") Debian source packages: $(tr ' ' '_' <"$work/packages" | paste -s -d ' ')"

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Packs, beside the Windows package that scripts/windows/package.sh made from
+# the given build folder (build/windows), the sources of all it holds, into
+# the given output folder:
+#   velmora-<version>-win64-sources.tar
+#       velmora-<version>/  the program's source: the files git tracks, as
+#                           the tree holds them, which is what was built
+#       the rest            each Debian source package the notices name
+#                           (packaging/windows/notices.py listed them), patches
+#                           and all: those the shipped files come from and
+#                           those they were built with, fetched as Qt's was
+#                           (scripts/windows/lib-debian-source.sh)
+# Where a source package cannot be fetched whole, it fails, naming each such,
+# and leaves no archive: one without every source would mislead.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
+source "$repo_root/scripts/windows/lib-debian-source.sh"
+
+build=$(realpath "$1")
+mkdir -p "$2"
+out=$(realpath "$2")
+info="$build/packaging/windows/package.json"
+field() { python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))[sys.argv[2]])' "$info" "$1"; }
+name=$(field package)
+
+archive="$out/$(field sources_archive)"
+partial="$archive.partial"
+rm -f "$archive" "$partial"
+trap 'rm -f "$partial"' EXIT
+(cd "$repo_root" && git ls-files -z) |
+    tar -cf "$partial" -C "$repo_root" --null -T - --transform "s|^|$name-sources/$(field own_source)/|"
+missing=()
+while read -r source version; do
+    if dsc=$(debian_source "$source" "$version"); then
+        debian_source_files "$dsc" | xargs -n 1 basename |
+            tar -rf "$partial" -C "$(dirname "$dsc")" --transform "s|^|$name-sources/|" -T -
+    else
+        missing+=("$source $version")
+    fi
+done <"$build/packing/source-packages"
+if [ ${#missing[@]} -gt 0 ]; then
+    why="not fetched whole: $(printf '%s, ' "${missing[@]}" | sed 's/, $//')"
+    echo "package-sources: no sources archive; $why" >&2
+    summary_record "windows: sources archive" failed "$why"
+    exit 1
+fi
+mv "$partial" "$archive"
+echo "Packed $archive: $(stat -c %s "$archive" | awk '{ printf "%.1f MB", $1 / 1000000 }')"
