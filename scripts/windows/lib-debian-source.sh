@@ -65,3 +65,35 @@ debian_source_files() {
     echo "$dsc"
     sed -n '/^Files:/,/^[^ ]/s/^ [0-9a-f]\{32\} [0-9]\+ //p' "$dsc" | sed "s|^|$(dirname "$dsc")/|"
 }
+
+# The files of Debian's source package $1 at version $2 that are not in the
+# downloads folder and that Debian's mirror, reached, says it does not have
+# (HTTP 404), one a line; fails unless every missing file is such: a source
+# this machine cannot be given, as against a fault of the fetch.
+debian_source_not_served() {
+    local package=$1 version=$2 uris
+    uris=$(debian_source_apt source --print-uris "$package=$version" 2>/dev/null |
+        sed -n "s/^'\([^']*\)' \([^ ]*\) .*/\1 \2/p")
+    [ -n "$uris" ] || return 1
+    URIS=$uris python3 - "$debian_source_downloads" <<'PYTHON'
+import os, sys, urllib.error, urllib.request
+
+folder = sys.argv[1]
+not_served = []
+for line in os.environ["URIS"].splitlines():
+    uri, name = line.split(" ", 1)
+    if os.path.exists(os.path.join(folder, name)):
+        continue
+    try:
+        urllib.request.urlopen(urllib.request.Request(uri, method="HEAD"), timeout=60)
+    except urllib.error.HTTPError as error:
+        if error.code == 404:
+            not_served.append(name)
+            continue
+    except OSError:
+        pass
+    sys.exit(1)
+print("\n".join(not_served))
+sys.exit(0 if not_served else 1)
+PYTHON
+}

@@ -10,8 +10,11 @@
 #                           and all: those the shipped files come from and
 #                           those they were built with, fetched as Qt's was
 #                           (scripts/windows/lib-debian-source.sh)
-# Where a source package cannot be fetched whole, it fails, naming each such,
-# and leaves no archive: one without every source would mislead.
+# Where a source package cannot be fetched whole, it leaves no archive: one
+# without every source would mislead. It names each such package and fails,
+# unless all that is missing is what Debian's mirror here says it does not
+# have: then there is no release to be made on this machine, and the check is
+# skipped, saying so.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
 source "$repo_root/scripts/windows/lib-debian-source.sh"
@@ -29,11 +32,13 @@ rm -f "$archive" "$partial"
 trap 'rm -f "$partial"' EXIT
 (cd "$repo_root" && git ls-files -z) |
     tar -cf "$partial" -C "$repo_root" --null -T - --transform "s|^|$name-sources/$(field own_source)/|"
-missing=()
+missing=() not_served=()
 while read -r source version; do
     if dsc=$(debian_source "$source" "$version"); then
         debian_source_files "$dsc" | xargs -n 1 basename |
             tar -rf "$partial" -C "$(dirname "$dsc")" --transform "s|^|$name-sources/|" -T -
+    elif files=$(debian_source_not_served "$source" "$version"); then
+        not_served+=($files)
     else
         missing+=("$source $version")
     fi
@@ -43,6 +48,12 @@ if [ ${#missing[@]} -gt 0 ]; then
     echo "package-sources: no sources archive; $why" >&2
     summary_record "windows: sources archive" failed "$why"
     exit 1
+fi
+if [ ${#not_served[@]} -gt 0 ]; then
+    why="NOT A RELEASE: Debian's mirror here does not have $(printf '%s, ' "${not_served[@]}" | sed 's/, $//')"
+    echo "package-sources: no sources archive; $why" >&2
+    summary_record "windows: sources archive" skipped "$why"
+    exit 0
 fi
 mv "$partial" "$archive"
 echo "Packed $archive: $(stat -c %s "$archive" | awk '{ printf "%.1f MB", $1 / 1000000 }')"
