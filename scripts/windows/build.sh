@@ -99,11 +99,17 @@ check "installer under Wine" "$repo_root/scripts/windows/check-installer.sh" \
     "$packages/$name.exe" "$version" "$packed"
 
 # The sources last: a source package Debian's mirror cannot give stops them,
-# and the checks above are worth having all the same.
+# and the checks above are worth having all the same. Where the mirror here
+# does not have one, there is no archive to check (the summary says so).
 sources=0
-{ summary_step "windows: sources archive" "$repo_root/scripts/windows/package-sources.sh" "$build" "$packages" &&
-    check "sources" "$repo_root/scripts/windows/check-sources.sh" "$packages/$name-sources.tar" \
-        "$packages/$name.zip"; } || sources=1
+if summary_step "windows: sources archive" "$repo_root/scripts/windows/package-sources.sh" \
+    "$build" "$packages"; then
+    [ ! -e "$packages/$name-sources.tar" ] ||
+        check "sources" "$repo_root/scripts/windows/check-sources.sh" \
+            "$packages/$name-sources.tar" "$packages/$name.zip" || sources=1
+else
+    sources=1
+fi
 
 if [ "$(apt_setup)" = "$apt_before" ]; then
     summary_record "windows: /etc/apt unchanged" passed
