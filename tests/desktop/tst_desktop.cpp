@@ -78,34 +78,26 @@ QImage screenshot()
     return pictures.size() == 1 ? QImage(folder.filePath(pictures.constFirst())) : QImage();
 }
 
-// How long a box's place on screen is looked for: the place is only printed.
-constexpr std::chrono::seconds boxLookDeadline{10};
-
 // Where the desktop shows widget, found by what it draws in area, pixel for
-// pixel; nothing if it is not shown within deadline, as for a client the
-// compositor has ended. Where there is no screenshot, where Qt puts it. The
-// window must show, and may be given longer than a box, whose place is only
-// printed.
-std::optional<QRect> placeOnScreen(QWidget *widget, const QRect &area,
-                                   std::chrono::seconds deadline = boxLookDeadline)
+// pixel, in up to lookScreenshots pictures of the screen, the window system's
+// events handled between them; nothing if none shows it, as for a client the
+// compositor has ended. Where there is no screenshot, where Qt puts it.
+std::optional<QRect> placeOnScreen(QWidget *widget, const QRect &area)
 {
     if (qEnvironmentVariableIsEmpty("DESKTOP_SCREENSHOT"))
         return widget->geometry();
     const QImage drawn = widget->grab(area).toImage();
-    std::optional<QPoint> found;
-    const auto shown = [&] {
-        found = findPicture(screenshot(), drawn);
-        return found.has_value();
-    };
-    if (!QTest::qWaitFor(shown, int(std::chrono::milliseconds(deadline).count())))
-        return std::nullopt;
-    return QRect(*found - area.topLeft(), widget->size());
+    for (int shot = 0; shot < lookScreenshots; ++shot) {
+        QCoreApplication::processEvents();
+        if (const std::optional<QPoint> found = findPicture(screenshot(), drawn))
+            return QRect(*found - area.topLeft(), widget->size());
+    }
+    return std::nullopt;
 }
 
-bool shownAsDrawn(QWidget *widget, const QRect &area,
-                  std::chrono::seconds deadline = boxLookDeadline)
+bool shownAsDrawn(QWidget *widget, const QRect &area)
 {
-    return placeOnScreen(widget, area, deadline).has_value();
+    return placeOnScreen(widget, area).has_value();
 }
 
 // What keeps a box from the person's sight: nothing, if the desktop shows it
@@ -123,7 +115,7 @@ QString howUnseen(QMessageBox *box)
                    .arg(window->width())
                    .arg(window->height());
     if (!shownAsDrawn(box, box->button(QMessageBox::Ok)->geometry()))
-        return u"the box's OK button was not seen on screen within 10 s"_s;
+        return u"the box's OK button was not seen in %1 screenshots"_s.arg(lookScreenshots);
     return {};
 }
 
@@ -282,7 +274,7 @@ void DesktopTest::opensOnceAtTheSizeItIsGiven()
     if (m_window->windowHandle()->windowStates() == Qt::WindowNoState)
         QCOMPARE(m_window->size(), designedSize);
     verifyLayoutAtItsSize();
-    QVERIFY(shownAsDrawn(m_window.get(), controlsArea, settleDeadline));
+    QVERIFY(shownAsDrawn(m_window.get(), controlsArea));
     if (m_wayland) {
         QCOMPARE(toplevelsAskedFor(), 1);
         // The compositor finds the menu entry, and with it the icon, by the app id.
@@ -346,7 +338,7 @@ void DesktopTest::takesTheStateItIsGiven()
     if (given & (Qt::WindowMaximized | Qt::WindowFullScreen))
         QVERIFY(m_window->width() > designedSize.width());
     verifyLayoutAtItsSize();
-    QVERIFY(shownAsDrawn(m_window.get(), controlsArea, settleDeadline));
+    QVERIFY(shownAsDrawn(m_window.get(), controlsArea));
     QCOMPARE(toplevelsAskedFor(), toplevels);
     weight->insert(u"5"_s);
     QCOMPARE(weight->text(), u"825"_s);
@@ -365,12 +357,14 @@ void DesktopTest::boxOpensAnswerable()
         if (waitUntilSettled(shown))
             box = placeOnScreen(shown, shown->button(QMessageBox::Ok)->geometry());
     });
+    if (!m_keyboard)
+        answerer.answerWithoutKeyboard();
     m_window->ShowMessage(ExpectedMessages::normal);
 
     QCOMPARE(answerer.texts(), QStringList{ExpectedMessages::normal});
     if (m_keyboard)
         QCOMPARE(answerer.problem(), QString());
-    const std::optional<QRect> window = placeOnScreen(m_window.get(), controlsArea, settleDeadline);
+    const std::optional<QRect> window = placeOnScreen(m_window.get(), controlsArea);
     QVERIFY(window);
     if (m_wayland && qEnvironmentVariableIsEmpty("DESKTOP_SCREENSHOT"))
         qInfo() << "no screenshot of this desktop: where the box opened cannot be seen";
@@ -416,6 +410,7 @@ void DesktopTest::boxesStayAnswerable()
     control(u"Peso"_s)->setText(u"82"_s);
     const qsizetype toplevels = toplevelsAskedFor();
     QString unseen;
+    bool boxSettled = false;
     bool activeModal = false;
     // Whether the window the box blocks took the keyboard once the box was
     // minimized, which is what the desktop tells of a click on it.
@@ -425,6 +420,8 @@ void DesktopTest::boxesStayAnswerable()
             windowTookKeyboard |= focused == m_window->windowHandle();
         });
     ModalAnswerer answerer([&](QMessageBox *box) {
+        // As a person's key or click asks, on a box already on screen.
+        boxSettled = waitUntilSettled(box);
         box->windowHandle()->setWindowStates(state);
         windowTookKeyboard = false;
         if (state == Qt::WindowMinimized)
@@ -435,6 +432,8 @@ void DesktopTest::boxesStayAnswerable()
             unseen = howUnseen(box);
         activeModal = QApplication::activeModalWidget() == box;
     });
+    if (!m_keyboard)
+        answerer.answerWithoutKeyboard();
     m_window->ShowMessage(ExpectedMessages::normal);
     disconnect(watch);
 
@@ -462,6 +461,7 @@ void DesktopTest::boxesStayAnswerable()
     } else {
         qInfo().noquote() << (unseen.isEmpty() ? u"the desktop showed the box"_s : unseen);
     }
+    QVERIFY(boxSettled);
     QVERIFY(activeModal);
     QCOMPARE(answerer.texts(), QStringList{ExpectedMessages::normal});
     if (m_keyboard)
@@ -473,9 +473,10 @@ void DesktopTest::boxesStayAnswerable()
 }
 
 // The fault of a minimized box, with its mend off: once the window it blocks
-// has taken the keyboard, the box stays away. "stays away..." when every
-// screenshot over a box's deadline shows the window and none the box's OK
-// button; else what happened instead.
+// has taken the keyboard, the box stays away. "stays away..." when none of
+// lookScreenshots pictures of the screen shows the box's OK button and some
+// show the window (a focused field's caret blinks, so not every one); else
+// what happened instead.
 QString DesktopTest::howTheMinimizedBoxStaysAway(QMessageBox *box, const bool &windowTookKeyboard)
 {
     if (!QTest::qWaitFor([&] { return windowTookKeyboard; },
@@ -487,31 +488,21 @@ QString DesktopTest::howTheMinimizedBoxStaysAway(QMessageBox *box, const bool &w
         return u"cannot be looked for: this desktop has no screenshot"_s;
     const QImage ok = box->grab(box->button(QMessageBox::Ok)->geometry()).toImage();
     const QImage window = m_window->grab(controlsArea).toImage();
-    int shots = 0;
     int windowSeen = 0;
-    QString found;
-    const bool lookEnded = QTest::qWaitFor(
-        [&] {
-            const QImage shot = screenshot();
-            if (shot.isNull()) {
-                found = u"could not be looked for: a screenshot failed"_s;
-                return true;
-            }
-            ++shots;
-            windowSeen += findPicture(shot, window).has_value();
-            if (findPicture(shot, ok))
-                found = u"came back: the desktop brings a minimized box back by itself"_s;
-            return !found.isEmpty();
-        },
-        int(std::chrono::milliseconds(boxLookDeadline).count()));
-    if (lookEnded)
-        return found;
+    for (int shot = 0; shot < lookScreenshots; ++shot) {
+        QCoreApplication::processEvents();
+        const QImage screen = screenshot();
+        if (screen.isNull())
+            return u"could not be looked for: a screenshot failed"_s;
+        if (findPicture(screen, ok))
+            return u"came back: the desktop brings a minimized box back by itself"_s;
+        windowSeen += findPicture(screen, window).has_value();
+    }
     if (windowSeen == 0)
         return u"could not be looked for: %1 screenshots showed neither the box nor the window"_s
-            .arg(shots);
-    return u"stays away: %1 screenshots in %2 s showed the window %3 times, the box never"_s
-        .arg(shots)
-        .arg(boxLookDeadline.count())
+            .arg(lookScreenshots);
+    return u"stays away: %1 screenshots showed the window %2 times, the box never"_s
+        .arg(lookScreenshots)
         .arg(windowSeen);
 }
 
@@ -522,6 +513,8 @@ void DesktopTest::assessesThroughItsBoxes()
     control(u"Peso"_s)->clear();
     control(u"altezza"_s)->clear();
     ModalAnswerer answerer;
+    if (!m_keyboard)
+        answerer.answerWithoutKeyboard();
     QTest::mouseClick(control<QPushButton>(u"Command1"_s), Qt::LeftButton);
 
     QCOMPARE(answerer.texts(),

@@ -49,7 +49,7 @@ void ModalAnswerer::answerOpenBox()
         return;
     }
     const QScopedValueRollback answering(m_answering, true);
-    if (!QTest::qWaitFor([box] { return box->isActiveWindow(); }))
+    if (m_waitsForKeyboard && !QTest::qWaitFor([box] { return box->isActiveWindow(); }))
         report(u"the box \"%1\" did not become active"_s.arg(box->text()));
     Box seen{box->windowTitle(), box->text(), {}, box->icon() == QMessageBox::Warning};
     for (QAbstractButton *button : box->buttons())

@@ -40,6 +40,9 @@ public:
     // that is no message box (it is closed), a box that never took the
     // keyboard, or one that ignored its answer.
     QString problem() const { return m_problem; }
+    // On a desktop that gives no window the keyboard (a headless one), a box
+    // is answered without waiting for it to take it.
+    void answerWithoutKeyboard() { m_waitsForKeyboard = false; }
 
 private:
     void answerOpenBox();
@@ -51,4 +54,5 @@ private:
     QTimer m_timer;
     QString m_problem;
     bool m_answering = false;
+    bool m_waitsForKeyboard = true;
 };
