@@ -1,4 +1,4 @@
-// The toolkit's way that window/mends/fontsetupreadahead works around, on the
+// The toolkit's way that window/fontsetupreadahead works around, on the
 // Qt this runs on: Qt reads fontconfig's setup only as it first lays out a
 // text, not while the application starts. Should Qt read it sooner, the
 // read-ahead buys nothing and goes. fontconfig's reading is seen as the
