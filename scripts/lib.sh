@@ -72,12 +72,16 @@ ensure_packages() {
 # configured that folder before, the build is the one asked for. A folder
 # made with another generator than the presets' starts afresh.
 build_preset() {
+    configure_preset "$1"
+    cmake --build --preset "$1"
+}
+
+configure_preset() { # <preset> [cmake options...]
     local cache="$repo_root/build/$1/CMakeCache.txt" fresh=()
     if [ -f "$cache" ] && ! grep -qx 'CMAKE_GENERATOR:INTERNAL=Ninja' "$cache"; then
         fresh=(--fresh)
     fi
-    cmake --preset "$1" "${fresh[@]}"
-    cmake --build --preset "$1"
+    cmake --preset "$@" "${fresh[@]}"
 }
 
 # Where a preset's build puts a target; e.g. built_in release window/velmora.

@@ -2,14 +2,20 @@
 # Builds velmora for 64-bit Windows here, with Debian's MinGW-w64 and a Qt for
 # Windows built from Debian's own patched Qt source (scripts/windows/qt.sh,
 # once, then kept in ~/.cache/velmora), checks it under Wine, and packs it
-# (scripts/windows/package.sh, package-sources.sh) into
-# build/windows/packages/: the installer, the zip, the symbols and the
-# sources. Under Wine, in a private prefix on a private X server: every test,
-# the program as a person uses it, and the installer and uninstaller.
+# (scripts/windows/package.sh) into build/windows/packages/: the installer,
+# the zip, the symbols and the sources. Under Wine, in a private prefix on a
+# private X server: every test, the program as a person uses it, and the
+# installer and uninstaller.
 #
 # To sign the program, the DLLs built here and the installer, name a PKCS#12
 # certificate in VELMORA_SIGN_PKCS12 (and see scripts/windows/sign.sh);
 # without one, nothing is signed and the output says so.
+#
+# Every check runs whatever an earlier one did, and goes into the run's
+# summary; the status is 1 if any failed. Only a failed step that the later
+# checks need (the Debian packages, Qt, the build, the packing, Wine) stops
+# the run, recorded as the step where it stopped; /etc/apt is compared even
+# then.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
 source "$repo_root/scripts/windows/lib-wine.sh"
@@ -22,27 +28,53 @@ apt_setup() {
 }
 apt_before=$(apt_setup)
 
-summary_begin
-trap summary_end EXIT
-# Runs a check and records how it ended: check <name> <command...>
-check() {
-    local name=$1
-    shift
-    if "$@"; then
-        summary_record "windows: $name" passed
+apt_unchanged() {
+    if [ "$(apt_setup)" = "$apt_before" ]; then
+        summary_record "windows: /etc/apt unchanged" passed
+        echo "/etc/apt is as it was before the build"
     else
-        summary_record "windows: $name" failed "see the output above"
+        diff <(echo "$apt_before") <(apt_setup) >&2 || true
+        summary_record "windows: /etc/apt unchanged" failed "the build changed /etc/apt"
         return 1
     fi
 }
 
+# The step under way that the later checks need; a command of it that fails
+# ends the run (set -e), and finish records the step as where it stopped.
+step=
+work=
+finish() {
+    local status=$?
+    [ -z "$step" ] || summary_record "windows: $step" failed "the run stopped there: no later check ran"
+    [ -z "$work" ] || { stop_wine; rm -rf "$work"; }
+    apt_unchanged || status=1
+    summary_end
+    exit "$status"
+}
+summary_begin
+trap finish EXIT
+
+failed=0
+# Runs a check and records how it ended; the run goes on either way.
+check() { # <name> <command...>
+    summary_check "windows: $1" "${@:2}" || failed=1
+}
+# Runs a check that records its own outcome; should it end without, how it
+# ended is recorded under its name (summary_step).
+own_check() { # <name> <command...>
+    summary_step "windows: $1" "${@:2}" || failed=1
+}
+
+step="Debian packages"
 ensure_packages "${windows_build_packages[@]}" "${windows_test_packages[@]}"
+step="Qt for Windows"
 VELMORA_WINDOWS_QT=$("$repo_root/scripts/windows/qt.sh" | tail -n 1)
 export VELMORA_WINDOWS_QT
 
+step=build
 # The pictures are baked at build time, by a baker built for this machine.
 cd "$repo_root"
-cmake --preset release >/dev/null
+configure_preset release >/dev/null
 cmake --build --preset release --target bakepicture
 # A build made with another Qt (other options, another Debian version) keeps
 # that Qt's folder in its cache: it starts afresh.
@@ -63,6 +95,7 @@ if [ -n "${VELMORA_SIGN_PKCS12:-}" ]; then
 else
     echo "NOT SIGNED: no certificate given (VELMORA_SIGN_PKCS12); Windows SmartScreen will warn about the installer"
 fi
+step=packages
 "$repo_root/scripts/windows/package.sh" "$build" "$packages" | tee "$build/package.log"
 if [ -n "${VELMORA_SIGN_PKCS12:-}" ]; then
     summary_record "windows: signatures" passed "program, Qt DLLs and installer signed and verified"
@@ -75,8 +108,8 @@ summary_record "windows: packages" passed "$sizes"
 check "notices" "$repo_root/scripts/windows/check-notices.sh" "$packages/$name.zip" "$version" \
     "$VELMORA_WINDOWS_QT"
 
+step="Wine"
 work=$(mktemp -d)
-trap 'stop_wine; rm -rf "$work"; summary_end' EXIT
 start_wine "$work"
 
 # The tests find Qt's and GCC's DLLs where they were built and installed.
@@ -84,6 +117,7 @@ gcc_runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++
 winpthread=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libwinpthread-1.dll)")
 WINEPATH="$(windows_path_of "$VELMORA_WINDOWS_QT/bin");$(windows_path_of "$gcc_runtime");$(windows_path_of "$winpthread")"
 export WINEPATH
+step=
 check "tests under Wine" ctest --preset windows
 unset WINEPATH
 wineserver --kill || true
@@ -91,33 +125,20 @@ wineserver --kill || true
 # The program as shipped: stripped, from the package's folder. The window,
 # icon, scaling and screen-reader checks record their own outcome.
 packed="$build/packing/$name"
-"$repo_root/scripts/windows/check-window.sh" "$packed"
-"$repo_root/scripts/windows/check-icon.sh" "$packed/velmora.exe" "$repo_root/resources/icon.ico"
-"$repo_root/scripts/windows/check-scaling.sh" "$packed"
-"$repo_root/scripts/windows/check-uia.sh" "$packed"
+own_check window "$repo_root/scripts/windows/check-window.sh" "$packed"
+own_check icon "$repo_root/scripts/windows/check-icon.sh" "$packed/velmora.exe" "$repo_root/resources/icon.ico"
+own_check scaling "$repo_root/scripts/windows/check-scaling.sh" "$packed"
+own_check "screen reader" "$repo_root/scripts/windows/check-uia.sh" "$packed"
 check "installer under Wine" "$repo_root/scripts/windows/check-installer.sh" \
     "$packages/$name.exe" "$version" "$packed"
 
-# The sources last: a source package Debian's mirror cannot give stops them,
-# and the checks above are worth having all the same. Where the mirror here
-# does not have one, there is no archive to check (the summary says so).
-sources=0
-if summary_step "windows: sources archive" "$repo_root/scripts/windows/package-sources.sh" \
-    "$build" "$packages"; then
-    [ ! -e "$packages/$name-sources.tar" ] ||
-        check "sources" "$repo_root/scripts/windows/check-sources.sh" \
-            "$packages/$name-sources.tar" "$packages/$name.zip" || sources=1
-else
-    sources=1
-fi
+# The sources last: fetching them may fail, and the checks above are worth
+# having all the same. Where Debian's mirror here does not have a source
+# package, there is no archive to check (the summary says so).
+own_check "sources archive" "$repo_root/scripts/windows/package-sources.sh" "$build" "$packages"
+[ ! -e "$packages/$name-sources.tar" ] ||
+    check "sources" "$repo_root/scripts/windows/check-sources.sh" \
+        "$packages/$name-sources.tar" "$packages/$name.zip"
 
-if [ "$(apt_setup)" = "$apt_before" ]; then
-    summary_record "windows: /etc/apt unchanged" passed
-    echo "/etc/apt is as it was before the build"
-else
-    diff <(echo "$apt_before") <(apt_setup) >&2 || true
-    summary_record "windows: /etc/apt unchanged" failed "the build changed /etc/apt"
-    exit 1
-fi
-[ "$sources" -eq 0 ]
 echo "Windows: $packages/$name.exe, .zip, -symbols.zip and -sources.tar, checked under Wine in ${SECONDS} s"
+exit "$failed"

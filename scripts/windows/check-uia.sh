@@ -2,10 +2,13 @@
 # Asks velmora.exe, from the folder given, under Wine, what a Windows screen
 # reader (Narrator, NVDA) asks of it through UI Automation, with the client of
 # scripts/windows/uiatree.c: the window's element, named by its title; the
-# focused element, the weight field; the tree, with each field by its name. Each answer is waited for up to 30 s. Where Wine's UI Automation
+# focused element, where the window starts it: the selector's edit area, an
+# edit element named "Sesso" (Qt gives an editable combo box's focus to its
+# edit area); the tree, with each field by its name, the selector as a combo
+# box too. Each answer is waited for up to 30 s. Where Wine's UI Automation
 # stops answering, the check is skipped, naming what answered and what did
 # not: that is Wine's limit, not the program's. A tree that comes whole
-# without the fields' names fails.
+# without them fails.
 #
 #     check-uia.sh <folder with velmora.exe>
 #
@@ -66,6 +69,8 @@ for step in '^- ' '^focus:' '^end$'; do
 done
 tr -d '\r' <"$work/answers" | sed 's/^/  /'
 wine_version=$(wine --version)
+# Wine names a function it lacks as the client calls it.
+lacking=$(grep -o 'unimplemented function [^ ,]*' "$work/client.log" | head -n 1) || true
 
 case $reached in
 '')
@@ -76,7 +81,7 @@ case $reached in
     grep -qF "type:50032 name:\"$title\"" <<<"$answers" ||
         fail "the window's element is not a window named by its title"
     skip "$wine_version reaches the window's own element (a window named by its title)," \
-        "but asked for the focused element it gives no answer within 30 s"
+        "but asked for the focused element it gives no answer within 30 s${lacking:+ ($lacking)}"
     ;;
 '^focus:')
     skip "$wine_version reaches the window and the focused element, but walking the tree" \
@@ -85,10 +90,12 @@ case $reached in
 esac
 
 answers=$(tr -d '\r' <"$work/answers")
-grep -qF 'focus:- type:50004 name:"Peso in chilogrammi"' <<<"$answers" ||
-    fail "the focus is not on the weight field"
+grep -qF 'focus:- type:50004 name:"Sesso"' <<<"$answers" ||
+    fail "the focus is not in the selector's edit area, an edit element named Sesso"
+grep -qF 'type:50003 name:"Sesso"' <<<"$answers" || fail "no combo box named Sesso"
 for name in 'Peso in chilogrammi' 'Altezza in centimetri' 'Sesso' 'Peso ideale secondo Broca' \
     'Peso ideale secondo Lorenz' 'Indice di massa corporea'; do
-    grep -q "type:50004 name:\"$name\"" <<<"$answers" || fail "no field named $name"
+    grep -qF "type:50004 name:\"$name\"" <<<"$answers" || fail "no edit element named $name"
 done
-summary_record "windows: screen reader" passed "the window, the focus and every field by its name"
+summary_record "windows: screen reader" passed \
+    "the window, the focus in the selector and every field by its name"

@@ -2,9 +2,11 @@
 # Runs velmora.exe, from the folder given, under Wine as a person would, in
 # the Wine that scripts/windows/build.sh started (scripts/windows/lib-wine.sh): the window shows with
 # its title and size and looks as on Linux (docs/screenshot.png, taken there);
-# the button gives the advice and the results for the window's own values; a
-# weight that is no number gives the warning. Messages are read as a person
-# can take them: Ctrl+C on a box, which Qt offers on Windows, copies its text.
+# the button gives the advice and the results for the window's own values;
+# right after the advice box closes, keys alone, with no click, reach the
+# weight field; a weight that is no number gives the warning. Messages are
+# read as a person can take them: Ctrl+C on a box, which Qt offers on
+# Windows, copies its text. Prints how many tries each read needed.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
 source "$repo_root/scripts/windows/lib-window.sh"
@@ -41,55 +43,90 @@ same_layout "$repo_root/docs/screenshot.png" "$work/wine.png" 1 "$work" ||
 
 # Real input, through the X server (XTEST), as Wine takes it: a click also
 # gives the window the keyboard. With no window manager the keys go to the
-# window under the pointer, which Wine takes in the order they came.
+# window under the pointer, which Wine takes in the order they came, and
+# passes to the window it has made active.
 click_at() { # <window> <x> <y> in it
     xdotool mousemove --window "$1" "$2" "$3" click 1
-}
-# The message box that opens next, its text copied with Ctrl+C, then closed.
-read_box() {
-    local box
-    box=$(find_window '^Il tuo velmora$' 20) || fail "no message box within 20 s"
-    copied_by click_and_press "$box" 10 10 ctrl+c
-    xdotool key Return
-    wait_for "closing of the message box" 10 gone '^Il tuo velmora$'
 }
 click_and_press() { # <window> <x> <y> <key>...
     click_at "$1" "$2" "$3"
     xdotool key "${@:4}"
 }
-# The text of a field, selected and copied as a person would.
-read_field() { # <x> <y> of a point in it
-    copied_by click_and_press "$window" "$1" "$2" ctrl+a ctrl+c
+# The message box that opens next, its text copied with Ctrl+C, then closed
+# with Return.
+read_box() { # <which>
+    local box text
+    box=$(find_window '^Il tuo velmora$' 20) || fail "no $1 box within 20 s"
+    text=$(copied_by "the $1 box" click_and_press "$box" 10 10 ctrl+c) ||
+        fail "no copy of the $1 box (tries above)"
+    xdotool key Return
+    wait_for "closing of the $1 box" 10 gone '^Il tuo velmora$'
+    echo "$text"
 }
-# Types the text over what the weight field (80, 120; 73x41) holds, and
-# copies it back.
-type_weight() { # <text>
-    click_and_press "$window" 116 140 ctrl+a BackSpace
+# The text of a field, selected and copied as a person would.
+read_field() { # <name> <x> <y> of a point in it
+    copied_by "$1" click_and_press "$window" "$2" "$3" ctrl+a ctrl+c ||
+        fail "no copy of $1 (tries above)"
+}
+# Types the text over what the weight field (80, 120; 73x41) holds and copies
+# it back, by keys alone: the program puts the focus there after the advice.
+# The pointer rests on the field, where a bare X server sends the keys, but
+# does not click.
+type_weight_by_keys() { # <text>
+    xdotool mousemove --window "$window" 116 140 key ctrl+a BackSpace
     xdotool type "$1"
     xdotool key ctrl+a ctrl+c
 }
+type_weight_after_click() { # <text>
+    click_at "$window" 116 140
+    type_weight_by_keys "$1"
+}
 
+tries_log=$work/tries
 # The button (496, 208; 137x129) with the window's own 60 kg and 170 cm.
 click_at "$window" 564 272
-advice=$(read_box) || exit 1
+advice=$(read_box advice) || exit 1
 echo "$advice" | grep -qF 'Il tuo peso rientra nella norma' || fail "unexpected advice: $advice"
 echo "The advice: Il tuo peso rientra nella norma"
-# Broca (360, 248), Lorenz (360, 352), the index (296, 440).
-broca=$(read_field 396 266) || exit 1
-lorenz=$(read_field 396 370) || exit 1
-imc=$(read_field 372 458) || exit 1
+
+# Right after the box closed, the window must have the keyboard back without
+# a click (Form1::showModal sees to it). Only where keys alone, pressed with
+# our mark on the clipboard, never copied is a click tried: a copy after it
+# tells a window without the keyboard from Wine's clipboard, which the new
+# mark of each try gets past.
+copied=0
+typed=$(copied_by "the weight field right after the advice box, by keys alone" \
+    type_weight_by_keys abc) || copied=$?
+case $copied in
+0) ;;
+1)
+    copied_by "the weight field after a click" type_weight_after_click abc >/dev/null ||
+        fail "no copy of the weight field right after the advice box, by keys alone or after a click"
+    fail "right after the advice box closed, keys alone never reached the weight field" \
+        "(tries above), and after a click they did: the window did not take the keyboard back"
+    ;;
+*) fail "right after the advice box, Wine's clipboard failed in every try (tries above)" ;;
+esac
+[ "$typed" = abc ] || fail "right after the advice box, the weight field holds $typed, not abc"
+echo "Typed by keys alone right after the advice box: abc"
+
+# Broca (360, 248), Lorenz (360, 352), the index (296, 440); each read and
+# copy runs in a subshell, which has recorded and said why when it fails.
+broca=$(read_field "Broca's result" 396 266) || exit 1
+lorenz=$(read_field "Lorenz's result" 396 370) || exit 1
+imc=$(read_field "the index" 372 458) || exit 1
 results="$broca $lorenz $imc"
 echo "Results: $results"
 [ "$results" = "70 65 20" ] || fail "the results are $results, not 70 65 20"
 
-# A weight that is no number; each read and copy runs in a subshell, which
-# has recorded and said why when it fails.
-typed=$(copied_by type_weight abc) || exit 1
-[ "$typed" = abc ] || fail "the weight field holds $typed, not abc"
+# The weight typed, abc, is no number.
 click_at "$window" 564 272
-warning=$(read_box) || exit 1
+warning=$(read_box warning) || exit 1
 echo "$warning" | grep -qF 'Il peso "abc" non è un numero.' \
     || fail "unexpected warning: $warning"
 echo "The warning: Il peso \"abc\" non è un numero."
 kill -0 "$program" 2>/dev/null || fail "the program has ended"
-summary_record "windows: window" passed "637x479, laid out as on Linux; advice, results and warning"
+tries=$(paste -s -d ';' "$tries_log" | sed 's/;/, /g')
+echo "Tries of each read: $tries"
+summary_record "windows: window" passed \
+    "637x479, laid out as on Linux; advice, keys back after it, results and warning; tries: $tries"

@@ -33,12 +33,20 @@ painted() { # <window> <scale, in per cent>
     [ "$(pixel_of "$1" $((24 * $2 / 100)) $((2 * $2 / 100)))" = '#80FFFF' ]
 }
 
+# The clipboard's text; fails when no owner gives it within 2 s. xclip waits
+# for ever on an owner that does not answer, as Wine 8's now and then does not.
+clipboard() {
+    timeout 2 xclip -o -selection clipboard 2>/dev/null | tr -d '\r'
+}
+
 clipboard_is() { # <text>
-    [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]
+    local text
+    text=$(clipboard) && [ "$text" = "$1" ]
 }
 
 clipboard_is_not() { # <text>
-    ! clipboard_is "$1"
+    local text
+    text=$(clipboard) && [ "$text" != "$1" ]
 }
 
 # Puts a mark of ours on the clipboard, held by an xclip in the background
@@ -53,26 +61,39 @@ hold_mark() { # <mark>
 # copies whatever is there, as often as it is run. A mark of ours holds the
 # clipboard first, so a copy shows as the mark going within 2 s, whatever the
 # text; xclip, which holds it, ends once Wine takes the clipboard. Else the
-# mark is put there anew and the command run again, up to ten times: Wine
-# takes keys for the window it has made active, which a bare X server does
-# not show, so a box just shown, or a window that just took back the keys
-# from a closed box, may not have them yet; and Wine 8 now and then stops
-# taking the clipboard after it read our mark, until the clipboard changes
-# again. Often run in a subshell, so it ends the last xclip itself.
-copied_by() { # <command>...
-    local mark="velmora-check-$$-$RANDOM" holder= try
+# mark is put there anew and the command run again, up to ten tries in all:
+# Wine 8 now and then stops taking the clipboard after it read our mark, until
+# the clipboard changes again, or keeps a mark from showing; and a window may
+# take the keys a moment after it was made active. Says on stderr how each
+# try went, and adds "<what>: <tries>" to the file tries_log names, if any.
+# Fails with 1 when the command ran with our mark in place and no copy came,
+# with 2 when the clipboard failed: no mark of ours ever held, or the copy
+# could not be read. Often run in a subshell, so it ends the last xclip
+# itself.
+copied_by() { # <what> <command>...
+    local what=$1 mark="velmora-check-$$-$RANDOM" holder= try status=2
+    shift
     for try in 1 2 3 4 5 6 7 8 9 10; do
         [ -z "$holder" ] || kill "$holder" 2>/dev/null || true
-        hold_mark "$mark-$try" || fail "no mark of ours on the clipboard within 10 s"
+        if ! hold_mark "$mark-$try"; then
+            echo "  $what: try $try: no mark of ours on the clipboard within 10 s" >&2
+            continue
+        fi
+        status=1
         "$@"
         if within 2 clipboard_is_not "$mark-$try"; then
+            kill "$holder" 2>/dev/null || true
             wait "$holder" 2>/dev/null || true
-            xclip -o -selection clipboard | tr -d '\r'
-            return
+            echo "  $what: copied at try $try" >&2
+            [ -z "${tries_log:-}" ] || echo "$what: $try" >>"$tries_log"
+            clipboard && return
+            echo "  $what: the copy could not be read" >&2
+            return 2
         fi
+        echo "  $what: try $try: no copy within 2 s" >&2
     done
     kill "$holder" 2>/dev/null || true
-    fail "no copy by $* in ten tries, 2 s apart"
+    return "$status"
 }
 
 # Whether no window of that title is there in two looks in a row: xdotool

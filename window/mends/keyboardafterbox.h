@@ -2,10 +2,9 @@
 
 // KeyboardAfterBox in window/mends/mends.cmake, where it is declared with
 // where it was seen: when a message box closes, a window system with no
-// window manager (Xvfb, Wine 8 on it, Qt's offscreen platform) gives the
-// keyboard to no window. No bug report: nothing there is meant to give it
-// back. Shown by tst_atspi_unmended_KeyboardAfterBox; check-window.sh checks
-// the mend under Wine.
+// window manager (Xvfb, Qt's offscreen platform) gives the keyboard to no
+// window. No bug report: nothing there is meant to give it back. Shown by
+// tst_atspi_unmended_KeyboardAfterBox.
 
 class QWidget;
 

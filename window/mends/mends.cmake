@@ -65,11 +65,11 @@ declare_mend(ApplicationFontWhileBuilding
 
 declare_mend(KeyboardAfterBox
     SOURCE keyboardafterbox.h
-    FAULT "When a message box closes, a window system with no window manager (a bare X server, Wine's X11 driver on one, Qt's offscreen platform) gives the keyboard to no window: what the person types next goes nowhere until they click."
+    FAULT "When a message box closes, a window system with no window manager (a bare X server, Qt's offscreen platform) gives the keyboard to no window: what the person types next goes nowhere until they click."
     MEND "After each box the window asks for the keyboard back. Not on Wayland, where the desktop gives it back, and Qt 6.4.2's Wayland plugin, asked to, crashed while the closed box still held the keyboard (kwin 5.27.5)."
-    PLATFORMS xcb windows offscreen
-    ANY_DESKTOP "a program cannot tell a bare X server or Wine from a desktop whose window manager gives the keyboard back; there, asking for it changes nothing"
-    SEEN "Xvfb and the offscreen platform with Qt 6.4.2 (Debian 12); Wine 8.0 on Xvfb with Qt 6.4.2 built for Windows"
+    PLATFORMS xcb offscreen
+    ANY_DESKTOP "a program cannot tell a bare X server from one whose window manager gives the keyboard back; there, asking for it changes nothing"
+    SEEN "Xvfb and the offscreen platform with Qt 6.4.2 (Debian 12) and Qt 6.8.2 (Debian 13); not Wine 8.0, which gives the keyboard back itself"
     QT any
     BUG "none: no window manager, no one to give the keyboard back"
     SHOWN_BY atspi)
