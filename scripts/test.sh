@@ -83,10 +83,10 @@ if [ -n "$runs" ]; then
         if [ -n "$windows" ]; then
             # Each run's outcome is tallied below, not listed.
             if (unset VELMORA_SUMMARY
-                source "$repo_root/scripts/windows/lib-wine.sh"
+                source "$repo_root/tests/windows/lib-wine.sh"
                 trap 'stop_wine; rm -rf "$work/wine"' EXIT
                 start_wine "$work/wine"
-                "$repo_root/scripts/windows/check-window.sh" "$windows") >"$work/windows.log" 2>&1; then
+                "$repo_root/tests/windows/check-window.sh" "$windows") >"$work/windows.log" 2>&1; then
                 echo "Windows window: passed"
             else
                 failed=1 windows_failed=$((windows_failed + 1))

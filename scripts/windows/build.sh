@@ -17,8 +17,8 @@
 # the run, recorded as the step where it stopped; /etc/apt is compared even
 # then.
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
-source "$repo_root/scripts/windows/lib-wine.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib.sh"
+source "$repo_root/tests/windows/lib-wine.sh"
 
 # Nothing here may change the machine's apt setup; what it holds now is
 # compared with what it holds at the end.
@@ -88,7 +88,7 @@ cmake --build --preset windows --parallel 2
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 name="velmora-$version-win64"
 packages="$build/packages"
-check "exe resources" "$repo_root/scripts/windows/check-resources.sh" "$build/velmora.exe" "$version"
+check "exe resources" "$repo_root/tests/windows/check-resources.sh" "$build/velmora.exe" "$version"
 
 if [ -n "${VELMORA_SIGN_PKCS12:-}" ]; then
     echo "Signing with the certificate in $VELMORA_SIGN_PKCS12"
@@ -105,7 +105,7 @@ fi
 sizes=$(sed -n "s/^Packed .*\/$name\([^:]*\): /\1 /p; s/^Installed size: \([0-9.]* MB\).*/installed \1/p" \
     "$build/package.log" | paste -s -d ';' | sed 's/;/, /g')
 summary_record "windows: packages" passed "$sizes"
-check "notices" "$repo_root/scripts/windows/check-notices.sh" "$packages/$name.zip" "$version" \
+check "notices" "$repo_root/tests/windows/check-notices.sh" "$packages/$name.zip" "$version" \
     "$VELMORA_WINDOWS_QT"
 
 step="Wine"
@@ -125,11 +125,11 @@ wineserver --kill || true
 # The program as shipped: stripped, from the package's folder. The window,
 # icon, scaling and screen-reader checks record their own outcome.
 packed="$build/packing/$name"
-own_check window "$repo_root/scripts/windows/check-window.sh" "$packed"
-own_check icon "$repo_root/scripts/windows/check-icon.sh" "$packed/velmora.exe" "$repo_root/resources/icon.ico"
-own_check scaling "$repo_root/scripts/windows/check-scaling.sh" "$packed"
-own_check "screen reader" "$repo_root/scripts/windows/check-uia.sh" "$packed"
-check "installer under Wine" "$repo_root/scripts/windows/check-installer.sh" \
+own_check window "$repo_root/tests/windows/check-window.sh" "$packed"
+own_check icon "$repo_root/tests/windows/check-icon.sh" "$packed/velmora.exe" "$repo_root/resources/icon.ico"
+own_check scaling "$repo_root/tests/windows/check-scaling.sh" "$packed"
+own_check "screen reader" "$repo_root/tests/windows/check-uia.sh" "$packed"
+check "installer under Wine" "$repo_root/tests/windows/check-installer.sh" \
     "$packages/$name.exe" "$version" "$packed"
 
 # The sources last: fetching them may fail, and the checks above are worth
@@ -137,7 +137,7 @@ check "installer under Wine" "$repo_root/scripts/windows/check-installer.sh" \
 # package, there is no archive to check (the summary says so).
 own_check "sources archive" "$repo_root/scripts/windows/package-sources.sh" "$build" "$packages"
 [ ! -e "$packages/$name-sources.tar" ] ||
-    check "sources" "$repo_root/scripts/windows/check-sources.sh" \
+    check "sources" "$repo_root/tests/windows/check-sources.sh" \
         "$packages/$name-sources.tar" "$packages/$name.zip"
 
 echo "Windows: $packages/$name.exe, .zip, -symbols.zip and -sources.tar, checked under Wine in ${SECONDS} s"

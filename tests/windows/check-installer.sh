@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks the installer given under the Wine that scripts/windows/build.sh
-# started (scripts/windows/lib-wine.sh), for all users and for the current
+# started (tests/windows/lib-wine.sh), for all users and for the current
 # user in turn:
 #   check-installer.sh <installer> <version> <the package's folder>
 # Each time it first installs a fake older version, with a file this one no
@@ -16,7 +16,7 @@
 # a first per-user install makes and which stays, as on Windows, for others
 # to use.
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib.sh"
 
 installer=$(realpath "$1")
 version=$2

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Asks velmora.exe, from the folder given, under Wine, what a Windows screen
 # reader (Narrator, NVDA) asks of it through UI Automation, with the client of
-# scripts/windows/uiatree.c: the window's element, named by its title; the
+# tests/windows/uiatree.c: the window's element, named by its title; the
 # focused element, where the window starts it: the selector's edit area, an
 # edit element named "Sesso" (Qt gives an editable combo box's focus to its
 # edit area); the tree, with each field by its name, the selector as a combo
@@ -13,11 +13,11 @@
 #     check-uia.sh <folder with velmora.exe>
 #
 # Runs in the Wine that scripts/windows/build.sh started, or in a private one
-# of its own (scripts/windows/lib-wine.sh).
+# of its own (tests/windows/lib-wine.sh).
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
-source "$repo_root/scripts/windows/lib-wine.sh"
-source "$repo_root/scripts/windows/lib-window.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib.sh"
+source "$repo_root/tests/windows/lib-wine.sh"
+source "$repo_root/tests/windows/lib-window.sh"
 
 folder=$(realpath "$1")
 work=$(mktemp -d)
@@ -47,7 +47,7 @@ if [ -z "${WINEPREFIX:-}" ]; then
     start_wine "$work"
 fi
 x86_64-w64-mingw32-gcc -std=c11 -Wall -Wextra -Werror -O2 -municode \
-    -o "$work/uiatree.exe" "$repo_root/scripts/windows/uiatree.c" -lole32 -loleaut32 -luser32
+    -o "$work/uiatree.exe" "$repo_root/tests/windows/uiatree.c" -lole32 -loleaut32 -luser32
 
 (cd "$folder" && exec wine ./velmora.exe) >"$work/velmora.log" 2>&1 &
 program=$!

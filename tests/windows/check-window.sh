@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs velmora.exe, from the folder given, under Wine as a person would, in
-# the Wine that scripts/windows/build.sh started (scripts/windows/lib-wine.sh): the window shows with
+# the Wine that scripts/windows/build.sh started (tests/windows/lib-wine.sh): the window shows with
 # its title and size and looks as on Linux (docs/screenshot.png, taken there);
 # the button gives the advice and the results for the window's own values;
 # right after the advice box closes, keys alone, with no click, reach the
@@ -8,8 +8,8 @@
 # read as a person can take them: Ctrl+C on a box, which Qt offers on
 # Windows, copies its text. Prints how many tries each read needed.
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
-source "$repo_root/scripts/windows/lib-window.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib.sh"
+source "$repo_root/tests/windows/lib-window.sh"
 
 folder=$1
 work=$(mktemp -d)

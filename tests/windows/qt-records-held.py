@@ -5,7 +5,7 @@ built, a line each: the library, a tab and the record's Id.
 
     qt-records-held.py <Qt's folder> <library, as a path in it>...
 
-The truth that scripts/windows/check-notices.sh holds the notices to, worked
+The truth that tests/windows/check-notices.sh holds the notices to, worked
 out from the build's record (source/compiled/), file by file: a file that
 went in is claimed by each record whose scope takes in its path in Qt's
 source tree: the record's Path, else the files it names, else any source

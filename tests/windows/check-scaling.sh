@@ -11,11 +11,11 @@
 #
 # Runs in the Wine that scripts/windows/build.sh started, setting its scale
 # back to 100 % at the end, or in a private one of its own
-# (scripts/windows/lib-wine.sh).
+# (tests/windows/lib-wine.sh).
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
-source "$repo_root/scripts/windows/lib-wine.sh"
-source "$repo_root/scripts/windows/lib-window.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib.sh"
+source "$repo_root/tests/windows/lib-wine.sh"
+source "$repo_root/tests/windows/lib-window.sh"
 
 folder=$(realpath "$1")
 work=$(mktemp -d)
@@ -52,7 +52,7 @@ if [ -z "${WINEPREFIX:-}" ]; then
     start_wine "$work"
 fi
 x86_64-w64-mingw32-gcc -std=c11 -Wall -Wextra -Werror -O2 -municode \
-    -o "$work/windowsize.exe" "$repo_root/scripts/windows/windowsize.c" -luser32
+    -o "$work/windowsize.exe" "$repo_root/tests/windows/windowsize.c" -luser32
 
 # "client <w>x<h> window <w>x<h> dpi <n>" of the window of that title.
 measured() { # <title>

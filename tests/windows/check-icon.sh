@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Shows velmora's icon under Wine as Explorer and the taskbar draw it, on a
-# light and on a dark band (scripts/windows/iconsheet.c): the program's icon
+# light and on a dark band (tests/windows/iconsheet.c): the program's icon
 # at each size Windows asks for at 100, 125, 150 and 200 % (16, 20, 24, 32,
 # 40, 48, 64), and the described 32x32 of 16 colours. Around each figure the
 # band must show untouched, and Windows must have picked a full-colour image
@@ -9,11 +9,11 @@
 #     check-icon.sh <velmora.exe or icon-windows.ico> <icon.ico>
 #
 # Runs in the Wine that scripts/windows/build.sh started, or in a private one
-# of its own (scripts/windows/lib-wine.sh). With VELMORA_DOCS_SHOTS set to a
+# of its own (tests/windows/lib-wine.sh). With VELMORA_DOCS_SHOTS set to a
 # folder, keeps the picture there as icon.png, enlarged three times.
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
-source "$repo_root/scripts/windows/lib-wine.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib.sh"
+source "$repo_root/tests/windows/lib-wine.sh"
 
 program_icon=$(realpath "$1")
 described_icon=$(realpath "$2")
@@ -37,7 +37,7 @@ if [ -z "${WINEPREFIX:-}" ]; then
     start_wine "$work"
 fi
 x86_64-w64-mingw32-gcc -std=c11 -Wall -Wextra -Werror -O2 -municode \
-    -o "$work/iconsheet.exe" "$repo_root/scripts/windows/iconsheet.c" -luser32 -lgdi32
+    -o "$work/iconsheet.exe" "$repo_root/tests/windows/iconsheet.c" -luser32 -lgdi32
 
 sizes=(16 20 24 32 40 48 64)
 wine "$work/iconsheet.exe" "$(windows_path_of "$program_icon")" "${sizes[@]}" \

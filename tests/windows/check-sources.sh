@@ -7,7 +7,7 @@
 # shipped files come from and those they were built with): its .dsc and
 # every file the .dsc lists.
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib.sh"
 
 archive=$1
 zip=$2

@@ -7,7 +7,7 @@
 # licenses.txt names is in the package; for a DLL of each kind (Qt's Core and
 # Gui, the platform plugin) the third-party code it is said to hold is
 # exactly what Qt's record of the build says went into it
-# (scripts/windows/qt-records-held.py), none missing, none extra; and no
+# (tests/windows/qt-records-held.py), none missing, none extra; and no
 # version of the program's own is other than the one given.
 set -euo pipefail
 
