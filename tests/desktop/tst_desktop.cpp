@@ -139,7 +139,10 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == m_window->windowHandle() && event->type() == QEvent::UpdateRequest)
+        // A frame is asked for as an update request, to the window or its
+        // widget.
+        if ((watched == m_window->windowHandle() || watched == m_window) &&
+            event->type() == QEvent::UpdateRequest)
             ++frames;
         auto *widget = qobject_cast<QWidget *>(watched);
         if (!widget || widget->window() != m_window)
@@ -543,6 +546,9 @@ void DesktopTest::idlesWithoutRepainting()
             << "processor time:" << (processorTime() - before).count() << "µs";
     QVERIFY2(watch.uncaused.isEmpty(),
              qPrintable(u"repainted without a cause: "_s + watch.uncaused.join(u", "_s)));
+    // No frame without something to draw in it: the caret, or the desktop's doing.
+    if (watch.causes.isEmpty())
+        QVERIFY(watch.frames <= watch.caretRepaints);
     QCOMPARE(toplevelsAskedFor(), toplevels);
 }
 
