@@ -14,6 +14,7 @@
 #include "window/startup.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -187,14 +188,17 @@ private:
                                 .arg(inWindow.height()));
     }
 
-    // Where the focused field's caret blinks, in the window; nothing if no
-    // field has the focus.
+    // Where the focused field's caret blinks, in the window: a line edit's, or
+    // an editable selector's; nothing if no field has the focus.
     QRect caretField() const
     {
-        const auto *field = qobject_cast<QLineEdit *>(QApplication::focusWidget());
-        if (!field || field->window() != m_window)
+        QWidget *focused = QApplication::focusWidget();
+        const auto *selector = qobject_cast<QComboBox *>(focused);
+        const bool typedInto =
+            qobject_cast<QLineEdit *>(focused) || (selector && selector->isEditable());
+        if (!typedInto || focused->window() != m_window)
             return {};
-        return QRect(field->mapTo(m_window, QPoint(0, 0)), field->size());
+        return QRect(focused->mapTo(m_window, QPoint(0, 0)), focused->size());
     }
 
     QWidget *m_window;
