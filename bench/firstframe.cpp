@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Squadra Velmora
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "firstframe.h"
 
 #include <QGuiApplication>

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Squadra Velmora
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The fonts the start-up probes see; source it, do not run it.
 #
 #   desktop  the machine's fonts and Debian's Noto set, which GNOME's and KDE's

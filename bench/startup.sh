@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Squadra Velmora
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # How fast the program puts its window on screen, as ratios to two floors:
 #   floor  one Qt window of the same size holding one caption;
 #   texts  the same window holding the program's eleven texts in its fonts and

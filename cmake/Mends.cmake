@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Squadra Velmora
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # How window/mends/mends.cmake declares a mend, and what follows from it: the
 # header the guard reads (write_mend_header), the tests of each fault
 # (mend_fault_tests_of_kind, read by tests/desktop/ and tests/bus/) and the

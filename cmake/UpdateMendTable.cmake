@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Squadra Velmora
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Writes the table of mends in docs/desktops.md from window/mends/mends.cmake:
 #     cmake -P cmake/UpdateMendTable.cmake
 # With -DCHECK=ON it changes nothing and fails if the table is not current,

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Squadra Velmora
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Cross-builds for 64-bit Windows with Debian's MinGW-w64 (posix threads, which
 # Qt's std::thread use needs). Qt for Windows, when built, lies in the folder
 # named by the environment variable VELMORA_WINDOWS_QT (scripts/windows/build.sh).

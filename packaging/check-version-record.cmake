@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Squadra Velmora
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Checks that every hand-written record of the program's version says VERSION,
 # and that the Windows resource script configured into a complete one:
 #   cmake -DVERSION=... -DMETAINFO=... -DCHANGELOG=... -DMANUAL=... -DRC_FILE=...

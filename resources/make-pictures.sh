@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Squadra Velmora
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Regenerates every picture in this folder from the three hand-written SVGs:
 #
 #   background.svg -> background.jpg (640x480), background@2x.jpg (1280x960)

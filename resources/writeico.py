@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Squadra Velmora
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Writes the program's ICO files from raw RGBA pixels (make-pictures.sh).
 
     writeico.py <32x32 rgba> <icon.ico> <icon-windows.ico> <N:rgba>... <256 png>

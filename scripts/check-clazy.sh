@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Squadra Velmora
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs Qt's own static checks on the program's sources: builds the program
 # (platform/, assessment/, window/, resources/; no test, no benchmark) with
 # clazy as its compiler, at levels 0 to 2 as KDE's CI runs it, from nothing in

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Squadra Velmora
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Checks the program on a Debian release as a new user meets it: in a
 # brand-new minimal root of that release (debootstrap --variant=minbase, from
 # deb.debian.org), a fresh clone of this repository's current commit runs the

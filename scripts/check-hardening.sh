@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Squadra Velmora
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Checks that the program is hardened: position independent, full RELRO,
 # stack protector and fortified libc calls. Debian 12's C start-up files carry
 # no control-flow-protection marking, so no program linked with them passes

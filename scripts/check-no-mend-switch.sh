@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Squadra Velmora
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Checks that the program people run has no switch to turn a mend off: none
 # of the mends' names (window/mends/mends.cmake), nor the variable the test
 # builds read, is among its strings.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Squadra Velmora
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian package from the release preset and checks it without
 # installing it, so that nothing the machine has is replaced or removed: the
 # control fields, lintian, apt's simulation of the installation (every

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Squadra Velmora
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Checks that every file of the tree names its copyright and licence, in a
 # header or in .reuse/dep5, and that every licence named has its text in
 # LICENSES/: reuse lint, as the REUSE specification lays out. Skipped, saying

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Squadra Velmora
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the number reader's fuzzer with clang, AddressSanitizer and
 # UndefinedBehaviorSanitizer (the fuzz preset, in build/fuzz) and runs it for a
 # bounded time:

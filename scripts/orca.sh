@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Squadra Velmora
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs Orca, the screen reader of Linux desktops, against the window, drives it
 # with the keyboard the way a blind person would, and prints what Orca says
 # after each key: the start, Tab through every control, typing a weight,

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Squadra Velmora
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the program and every test with AddressSanitizer and
 # UndefinedBehaviorSanitizer (the asan preset, in build/asan) and runs the
 # tests there; any report fails them.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Squadra Velmora
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Takes the screenshots shown in the README from the program's release build:
 # docs/screenshot.png at the normal scale and docs/screenshot@2x.png at
 # QT_SCALE_FACTOR=2, each cropped to the window, taken once the window shows

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Squadra Velmora
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The test command. Installs what is missing (as root, or through sudo), then:
 #   scripts/test.sh
 #       builds the program and every test (the dev preset, in build/dev) and

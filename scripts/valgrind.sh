@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Squadra Velmora
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a monkey session of the real window (offscreen) under valgrind's
 # memcheck and fails on any memory error or leak. tests/window/valgrind.supp holds
 # the toolkit's own one-time allocations, each with the reason it is kept.

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Squadra Velmora
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Reads what ctest wrote with --output-junit and prints how the checks of the
 run's summary ended, a line each: check, outcome (passed, failed or skipped)
 and why, separated by tabs, as scripts/lib.sh's summary_record takes them.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Squadra Velmora
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // A start-up measure: Qt reads fontconfig's configuration and the cache of

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Squadra Velmora
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Writes the notices of the Windows package into its staged folder:
 licenses.txt, which names, for every shipped file, where it came from, its
 version and its licence, and the folder licenses\\ with the texts; and the

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Squadra Velmora
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """SPDX licence expressions, as Qt's source files and attribution records
 write them, and the one licence shipped of each choice they offer.
 

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Squadra Velmora
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """notices.py on small fixtures: a Qt build's record and attribution records,
 ninja's answer about a program, dpkg's about a package, licence expressions.
 Each case is a way the notices could name the wrong code or licence, or go

@@ -1,3 +1,6 @@
+; SPDX-FileCopyrightText: 2026 Squadra Velmora
+; SPDX-License-Identifier: GPL-3.0-or-later
+
 ; The Windows installer of velmora. scripts/windows/make-installer.sh makes it
 ; with makensis, defining PACKAGE_NSH (package.nsh, which CMake configures with
 ; the product's names and version), ICON, SIZE_KB (of the installed files),

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Squadra Velmora
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds velmora for 64-bit Windows here, with Debian's MinGW-w64 and a Qt for
 # Windows built from Debian's own patched Qt source (scripts/windows/qt.sh,
 # once, then kept in ~/.cache/velmora), checks it under Wine, and packs it

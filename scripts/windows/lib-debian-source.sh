@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Squadra Velmora
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shared by the Windows scripts; source it after lib.sh, do not run it.
 #
 # Fetches Debian source packages through an apt setup of its own, kept in the

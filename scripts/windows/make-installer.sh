@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Squadra Velmora
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Makes the installer of the files in a folder, with NSIS
 # (packaging/windows/velmora.nsi):
 #   make-installer.sh <folder> <package.nsh> <installer.exe>

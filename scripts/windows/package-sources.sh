@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Squadra Velmora
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Packs, beside the Windows package that scripts/windows/package.sh made from
 # the given build folder (build/windows), the sources of all it holds, into
 # the given output folder:

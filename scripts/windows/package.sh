@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Squadra Velmora
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Packs the Windows build in the given folder (build/windows) for people, into
 # the given output folder:
 #   velmora-<version>-win64.zip          the program's folder, to run anywhere

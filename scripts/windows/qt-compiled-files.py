@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Squadra Velmora
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Records, for each DLL and static library a Qt build made, the files of Qt's
 source tree that went into it: the sources compiled, every header they
 included (from ninja's dependency log), and the files its generated sources

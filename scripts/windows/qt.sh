@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Squadra Velmora
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds Qt for Windows with MinGW-w64 from Debian's qt6-base source package,
 # the very version of the host's own Qt tools, with Debian's patches applied,
 # once: the result is kept outside the clone, in a folder named after that

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Squadra Velmora
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Signs the given Windows programs and DLLs in place (Authenticode, SHA-256,
 # with Debian's osslsigncode), with the certificate and key in the PKCS#12
 # file named by VELMORA_SIGN_PKCS12:

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Squadra Velmora
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a command against the program as a screen reader meets it: on a
 # private X server (Xvfb), with a private session bus and accessibility bus,
 # the program started with its accessibility on. Everything started here is

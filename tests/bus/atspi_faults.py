@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Squadra Velmora
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The faults of a mend of window/mends/mends.cmake that the accessibility bus
 shows, each by its own symptom, on the program started with that mend off
 (velmora_mends_off, VELMORA_MENDS_OFF=<mend>). A check fails when the symptom

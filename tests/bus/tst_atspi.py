@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Squadra Velmora
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Asks the running program over the accessibility bus what a screen reader
 such as Orca asks it, and checks the answers. Run by atspi-session.sh, which
 starts the program (VELMORA_PID) on a private X server and buses. The checks

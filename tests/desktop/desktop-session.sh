@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Squadra Velmora
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a command as a native Wayland client of a private compositor, the
 # desktop named first, and always stops the compositor again:
 #   weston        weston's desktop shell, headless

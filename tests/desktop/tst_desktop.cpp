@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Squadra Velmora
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program on the desktop it runs on, whichever that is: Qt's offscreen
 // platform, or, as a native Wayland client, one of the compositors that
 // desktop-session.sh starts. Each takes its own view of what a window may

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Squadra Velmora
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader gets of the window and its message boxes, read the way
 // it reads them: through Qt's accessibility interfaces, in the test process.
 // What travels over the accessibility bus itself, tst_atspi asks there.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Squadra Velmora
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The application's font, on a desktop whose theme gives a generic family
 // ("Sans Serif", as Qt's own themes do) and later another font, as a person
 // may choose in the desktop's settings. The desktop here is a platform theme

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Squadra Velmora
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window on a desktop with a dark theme. A platform theme such as GTK's
 // dark Adwaita gives the application a palette of light text on dark grey;
 // wherever the layout fixes a light background, the text on it must stay

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Squadra Velmora
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The toolkit's way that window/fontsetupreadahead works around, on the
 // Qt this runs on: Qt reads fontconfig's setup only as it first lays out a
 // text, not while the application starts. Should Qt read it sooner, the

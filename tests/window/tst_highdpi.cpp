@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Squadra Velmora
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window on the screen it is shown on, plain or doubled (the tests run it
 // with QT_SCALE_FACTOR=2 too): its pictures drawn from the versions made for
 // the screen's pixel ratio, pixel for pixel.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Squadra Velmora
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The ICO files of record as Windows reads them: which images each holds, and
 // what Qt's reader hides, the colour under each masked pixel. Windows draws a
 // masked pixel as the screen XOR that colour: only black leaves it untouched.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Squadra Velmora
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shows velmora's icon under Wine as Explorer and the taskbar draw it, on a
 # light and on a dark band (tests/windows/iconsheet.c): the program's icon
 # at each size Windows asks for at 100, 125, 150 and 200 % (16, 20, 24, 32,

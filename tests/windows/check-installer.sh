@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Squadra Velmora
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Checks the installer given under the Wine that scripts/windows/build.sh
 # started (tests/windows/lib-wine.sh), for all users and for the current
 # user in turn:

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Squadra Velmora
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Checks the notices of a Windows package (the zip given; the installer holds
 # the same files) against the Qt for Windows it was built with:
 #   check-notices.sh <zip> <version> <Qt's folder>

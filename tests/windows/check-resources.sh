@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Squadra Velmora
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Reads velmora.exe's resources back with MinGW's windres and checks them: the
 # version record (the version given, in Italian), the icon at 16, 32, 48 and
 # 256 pixels, and the manifest (per-monitor DPI aware, Windows 10 and 11);

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Squadra Velmora
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs velmora.exe, from the folder given, under Wine at 100, 125, 150 and
 # 200 % display scaling (LogPixels 96, 120, 144 and 192 in the private
 # prefix): the client area, as Windows measures it (windowsize.c), is

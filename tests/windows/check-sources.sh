@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Squadra Velmora
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Checks the sources archive beside a Windows package against the package's
 # notices:
 #   check-sources.sh <sources archive> <zip>

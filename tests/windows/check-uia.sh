@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Squadra Velmora
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Asks velmora.exe, from the folder given, under Wine, what a Windows screen
 # reader (Narrator, NVDA) asks of it through UI Automation, with the client of
 # tests/windows/uiatree.c: the window's element, named by its title; the

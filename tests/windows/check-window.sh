@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Squadra Velmora
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs velmora.exe, from the folder given, under Wine as a person would, in
 # the Wine that scripts/windows/build.sh started (tests/windows/lib-wine.sh): the window shows with
 # its title and size and looks as on Linux (docs/screenshot.png, taken there);

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Squadra Velmora
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws icons as Windows draws them in Explorer and on the taskbar, picked by
 // Windows from the file for each size, on a light and on a dark band:
 //

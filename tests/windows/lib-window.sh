@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Squadra Velmora
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shared by check-window.sh and check-scaling.sh: velmora.exe's window under
 # Wine, seen and used through the X server as a person would. Source it after
 # lib.sh; the caller defines fail <what went wrong>. Needs xdotool, xclip and

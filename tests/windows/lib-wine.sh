@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Squadra Velmora
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shared by the Windows scripts; source it after lib.sh, do not run it.
 
 # Starts Wine in a fresh private prefix under the folder $1, with its own

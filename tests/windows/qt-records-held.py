@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Squadra Velmora
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Prints which of Qt's attribution records describe code that went into
 each of the given libraries of the Qt for Windows scripts/windows/qt.sh
 built, a line each: the library, a tab and the record's Id.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Squadra Velmora
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader on Windows reaches of a window through UI Automation:
 // the window's element, the element that has the keyboard focus, then the
 // tree of the window's elements, each with its control type, name, value and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Squadra Velmora
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Prints, as Windows knows them, the client area and the whole window, frame
 // included, in pixels of the screen, and the window's dots per inch:
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Squadra Velmora
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The fields made in the window's own font, where Qt would first lay them
 // out in the desktop's; the desktop's font followed afterwards in Qt's stead
 // (applicationfontwhilebuilding.h).

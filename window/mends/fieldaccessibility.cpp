@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Squadra Velmora
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A line edit's accessible text, caret and attribute runs as screen readers
 // need them, where Qt reports them wrong (fieldaccessibility.h).
 

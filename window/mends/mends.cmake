@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Squadra Velmora
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Every mend of a fault of Qt's or of a desktop's, declared once: what goes
 # wrong, where it was seen, on which platforms, desktops and Qt versions the
 # mend works, and the test that shows the fault still there with the mend
