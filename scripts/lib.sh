@@ -241,7 +241,7 @@ summary_end() {
     [ "${summary_owner:-}" = $$ ] || return 0
     echo
     echo "Summary of the run:"
-    awk -F '\t' '{ printf "  %-36s %-8s %s\n", $1, $2, $3 }' "$VELMORA_SUMMARY"
+    awk -F '\t' '{ printf "  %-46s %-8s %s\n", $1, $2, $3 }' "$VELMORA_SUMMARY"
     local failures
     failures=$(summary_failures)
     [ "$failures" -eq 0 ] || echo "$failures failed."
