@@ -44,7 +44,7 @@ cmake --install "$build" --prefix "$stage" >/dev/null
             x86_64-w64-mingw32-objcopy --add-gnu-debuglink="$(basename "$file").debug" "$stage/$file")
     done
 
-python3 "$repo_root/packaging/windows/notices.py" "$info" "$stage" "$packing/source-packages"
+python3 -B "$repo_root/packaging/windows/notices.py" "$info" "$stage" "$packing/source-packages"
 
 # The program and the DLLs built here, as against Debian's runtime DLLs.
 built_here=$(python3 - "$info" <<'PYTHON'
