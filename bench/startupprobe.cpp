@@ -13,8 +13,8 @@
 
 // The program's own start-up, ended as soon as its first frame is on screen.
 // To measure what each buys, VELMORA_MENDS_OFF turns mends off (the probe is
-// built with the tests' switch), and VELMORA_PROBE_NO_READAHEAD=1 leaves the
-// font setup's read-ahead out.
+// built with the tests' switch), and VELMORA_PROBE_NO_READAHEAD, set to
+// anything, leaves the font setup's read-ahead out.
 int main(int argc, char *argv[])
 {
     QElapsedTimer sinceMain;

@@ -24,7 +24,8 @@
 #         tst_desktop on that desktop of tests/desktop/desktop-session.sh; with
 #         ENDS_WITH the desktop ends the program, saying so
 #     atspi   tests/bus/atspi_faults.py <Name>, over the accessibility bus
-#     test <ctest test>   a test that shows the fault on the Qt it runs on
+#     window <window test> <its function>   that function of a window test,
+#         offscreen
 
 set(mend_platforms wayland xcb windows offscreen linux)
 
@@ -44,6 +45,9 @@ function(declare_mend name)
             message(FATAL_ERROR "${where}: no ${field}")
         endif()
     endforeach()
+    if(NOT EXISTS "${CMAKE_CURRENT_LIST_DIR}/${arg_SOURCE}")
+        message(FATAL_ERROR "${where}: no ${arg_SOURCE} beside its declaration")
+    endif()
     foreach(platform IN LISTS arg_PLATFORMS)
         if(NOT platform IN_LIST mend_platforms)
             message(FATAL_ERROR "${where}: no platform ${platform}; one of ${mend_platforms}")
@@ -79,6 +83,9 @@ function(_mend_read_tests name)
                 list(GET words 0 next)
                 if(next STREQUAL "ENDS_WITH")
                     list(POP_FRONT words next ends)
+                    if(NOT ends)
+                        message(FATAL_ERROR "declare_mend(${name}): ENDS_WITH <regular expression>")
+                    endif()
                 endif()
             endif()
             set_property(GLOBAL PROPERTY ${prefix}_NAME tst_desktop_${desktop}_unmended_${name})
@@ -87,11 +94,16 @@ function(_mend_read_tests name)
             set_property(GLOBAL PROPERTY ${prefix}_ENDS_WITH "${ends}")
         elseif(kind STREQUAL "atspi")
             set_property(GLOBAL PROPERTY ${prefix}_NAME tst_atspi_unmended_${name})
-        elseif(kind STREQUAL "test")
-            list(POP_FRONT words test)
-            set_property(GLOBAL PROPERTY ${prefix}_NAME ${test})
+        elseif(kind STREQUAL "window")
+            list(POP_FRONT words executable function)
+            if(NOT function)
+                message(FATAL_ERROR "declare_mend(${name}): window <window test> <function>")
+            endif()
+            set_property(GLOBAL PROPERTY ${prefix}_NAME ${executable}_unmended_${name})
+            set_property(GLOBAL PROPERTY ${prefix}_EXECUTABLE ${executable})
+            set_property(GLOBAL PROPERTY ${prefix}_FUNCTION ${function})
         else()
-            message(FATAL_ERROR "declare_mend(${name}): SHOWN_BY desktop, atspi or test, not ${kind}")
+            message(FATAL_ERROR "declare_mend(${name}): SHOWN_BY desktop, atspi or window, not ${kind}")
         endif()
         set_property(GLOBAL PROPERTY ${prefix}_KIND ${kind})
         math(EXPR count "${count} + 1")
@@ -106,7 +118,7 @@ function(mend_get out name field)
 endfunction()
 
 # mend_fault_tests(<out> <Name>): the numbers of its tests, for
-# mend_get(... TEST<n>_KIND|_NAME|_DESKTOP|_FUNCTION|_ENDS_WITH).
+# mend_get(... TEST<n>_KIND|_NAME|_DESKTOP|_EXECUTABLE|_FUNCTION|_ENDS_WITH).
 function(mend_fault_tests out name)
     mend_get(count ${name} TESTS)
     set(numbers "")
@@ -119,7 +131,7 @@ function(mend_fault_tests out name)
     set(${out} ${numbers} PARENT_SCOPE)
 endfunction()
 
-# mend_fault_tests_of_kind(<out> <desktop|atspi|test> <Qt version>): the
+# mend_fault_tests_of_kind(<out> <desktop|atspi|window> <Qt version>): the
 # tests of that kind of every mend that works with that Qt, each as
 # <Name>/<number>.
 function(mend_fault_tests_of_kind out kind version)

@@ -27,7 +27,7 @@ rm -rf "$build"
 mkdir -p "$build"
 export CLAZY_CHECKS=level0,level1,level2
 # No optimisation and no debug information: only the analysis matters here.
-if ! cmake -S "$repo_root" -B "$build" -DCMAKE_CXX_COMPILER=clazy -DCMAKE_BUILD_TYPE=Debug \
+if ! cmake -G Ninja -S "$repo_root" -B "$build" -DCMAKE_CXX_COMPILER=clazy -DCMAKE_BUILD_TYPE=Debug \
     -DCMAKE_CXX_FLAGS_DEBUG=-O0 -DCMAKE_COMPILE_WARNING_AS_ERROR=OFF -DBUILD_TESTING=OFF \
     -DVELMORA_BENCH=OFF -DVELMORA_FUZZ=OFF -DVELMORA_SANITIZERS= >"$log" 2>&1 ||
     ! cmake --build "$build" --parallel "$(nproc)" >>"$log" 2>&1; then

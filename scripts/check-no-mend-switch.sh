@@ -15,7 +15,7 @@ if [ -z "$program" ]; then
     build_preset release >/dev/null
     program=$(built_in release window/velmora)
 fi
-names=$(sed -n 's/^declare_mend(\([A-Za-z]*\)$/\1/p' "$repo_root/window/mends/mends.cmake")
+names=$(sed -n 's/^declare_mend(\([A-Za-z]*\).*/\1/p' "$repo_root/window/mends/mends.cmake")
 [ -n "$names" ] || { echo "no mend declared in window/mends/mends.cmake" >&2; exit 1; }
 found=$(strings -n 6 "$program" | grep -F -x -e VELMORA_MENDS_OFF $(printf -- '-e %s ' $names) |
     sort -u || true)

@@ -4,7 +4,7 @@
 
 # Checks that every file of the tree names its copyright and licence, in a
 # header or in .reuse/dep5, and that every licence named has its text in
-# LICENSES/: reuse lint, as the REUSE specification lays out. Skipped, saying
+# LICENSES/: reuse lint, as REUSE lays them out. Skipped, saying
 # why, where reuse is missing or the tree is no git checkout (without git,
 # reuse cannot tell the sources from what the builds wrote).
 set -euo pipefail

@@ -32,6 +32,9 @@ def check_of(test):
     unmended = re.fullmatch(r"tst_atspi_unmended_(.+)", test)
     if unmended:
         return f"mend's fault: {unmended.group(1)} over AT-SPI"
+    unmended = re.fullmatch(r"(tst_.+)_unmended_(.+)", test)
+    if unmended:
+        return f"mend's fault: {unmended.group(2)} in {unmended.group(1)}"
     desktop = re.fullmatch(r"tst_desktop_(.+)", test)
     return f"desktop {desktop.group(1)}" if desktop else OTHERS
 

@@ -11,12 +11,12 @@
 #   mutter        GNOME's compositor, nested in a private X server
 #   kwin          KDE's compositor, in its X11-windowed backend, likewise
 # Each runs with its own runtime folder, home and session bus. The command
-# finds it through WAYLAND_DISPLAY and XDG_RUNTIME_DIR, and XDG_CURRENT_DESKTOP
+# finds it through WAYLAND_DISPLAY and XDG_RUNTIME_DIR; XDG_CURRENT_DESKTOP
 # names the desktop as its own session does (GNOME, KDE; weston and cage set
-# none); its own Wayland
-# protocol log (WAYLAND_DEBUG) goes to DESKTOP_PROTOCOL_LOG, and
-# DESKTOP_SCREENSHOT, where the desktop has one, is a command that writes a
-# picture of the whole screen as the one PNG file in its working folder.
+# none). The command's own Wayland protocol log (WAYLAND_DEBUG) goes to
+# DESKTOP_PROTOCOL_LOG, and DESKTOP_SCREENSHOT, where the desktop has one, is
+# a command that writes a picture of the whole screen as the one PNG file in
+# its working folder.
 # A desktop that cannot run here is reported and the run ends with status 77,
 # which the test suite counts as skipped.
 # Usage: desktop-session.sh <desktop> <command> [arguments...]

@@ -128,7 +128,8 @@ void TestApplicationFont::fieldsAreMadeWithoutTheDesktopsFont()
 
 void TestApplicationFont::aNewLineEditLooksTheApplicationsFontUp()
 {
-    if (!mendApplies(Mend::ApplicationFontWhileBuilding))
+    if (!mendApplies(Mend::ApplicationFontWhileBuilding) &&
+        !mendTurnedOff(Mend::ApplicationFontWhileBuilding))
         QSKIP("the mend does not work with this Qt (window/mends/mends.cmake)");
     QWidget window;
     window.setFont(QFont(u"Liberation Sans"_s, 12));

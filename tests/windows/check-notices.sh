@@ -63,7 +63,9 @@ sed -n '/^English$/q; s/^  - .*, in \(.*\): licenses\\qt\\third-party\\\(.*\)\.t
     done >"$work/named-all"
 : >"$work/named"
 for pair in "${checked[@]}"; do
-    mapfile -t records < <("$(dirname "$0")/qt-records-held.py" "$qt" "${pair#*:}" | cut -f 2)
+    held=$("$(dirname "$0")/qt-records-held.py" "$qt" "${pair#*:}") ||
+        fail "could not learn what ${pair%%:*} holds"
+    mapfile -t records < <([ -z "$held" ] || cut -f 2 <<<"$held")
     pairs "${pair%%:*}" "${records[@]}"
     grep -F "${pair%%:*}"$'\t' "$work/named-all" >>"$work/named" || true
 done | LC_ALL=C sort >"$work/held"

@@ -72,6 +72,11 @@ for step in '^- ' '^focus:' '^end$'; do
 done
 tr -d '\r' <"$work/answers" | sed 's/^/  /'
 wine_version=$(wine --version)
+# Where the window starts the focus: in the selector's edit area.
+focus_expected() {
+    grep -qF 'focus:- type:50004 name:"Sesso"' <<<"$answers" ||
+        fail "the focus is not in the selector's edit area, an edit element named Sesso"
+}
 # Wine names a function it lacks as the client calls it.
 lacking=$(grep -o 'unimplemented function [^ ,]*' "$work/client.log" | head -n 1) || true
 
@@ -87,14 +92,15 @@ case $reached in
         "but asked for the focused element it gives no answer within 30 s${lacking:+ ($lacking)}"
     ;;
 '^focus:')
+    answers=$(tr -d '\r' <"$work/answers")
+    focus_expected
     skip "$wine_version reaches the window and the focused element, but walking the tree" \
-        "stops within 30 s after $(($(wc -l <"$work/answers") - 3)) elements"
+        "stops within 30 s, after the focus"
     ;;
 esac
 
 answers=$(tr -d '\r' <"$work/answers")
-grep -qF 'focus:- type:50004 name:"Sesso"' <<<"$answers" ||
-    fail "the focus is not in the selector's edit area, an edit element named Sesso"
+focus_expected
 grep -qF 'type:50003 name:"Sesso"' <<<"$answers" || fail "no combo box named Sesso"
 for name in 'Peso in chilogrammi' 'Altezza in centimetri' 'Sesso' 'Peso ideale secondo Broca' \
     'Peso ideale secondo Lorenz' 'Indice di massa corporea'; do

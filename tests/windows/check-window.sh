@@ -93,7 +93,7 @@ echo "$advice" | grep -qF 'Il tuo peso rientra nella norma' || fail "unexpected 
 echo "The advice: Il tuo peso rientra nella norma"
 
 # Right after the box closed, the window must have the keyboard back without
-# a click (Form1::showModal sees to it). Only where keys alone, pressed with
+# a click (Windows, and Wine, give it back to the window a box leaves). Only where keys alone, pressed with
 # our mark on the clipboard, never copied is a click tried: a copy after it
 # tells a window without the keyboard from Wine's clipboard, which the new
 # mark of each try gets past.

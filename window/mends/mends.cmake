@@ -64,7 +64,7 @@ declare_mend(ApplicationFontWhileBuilding
     SEEN "Qt 6.4.2 (Debian 12) and Qt 6.8.2 (Debian 13)"
     QT 6.4 6.9
     BUG "none found"
-    SHOWN_BY test tst_applicationfont)
+    SHOWN_BY window tst_applicationfont aNewLineEditLooksTheApplicationsFontUp)
 
 declare_mend(KeyboardAfterBox
     SOURCE keyboardafterbox.h
