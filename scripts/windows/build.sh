@@ -143,5 +143,5 @@ own_check "sources archive" "$repo_root/scripts/windows/package-sources.sh" "$bu
     check "sources" "$repo_root/tests/windows/check-sources.sh" \
         "$packages/$name-sources.tar" "$packages/$name.zip"
 
-echo "Windows: $packages/$name.exe, .zip, -symbols.zip and -sources.tar, checked under Wine in ${SECONDS} s"
+echo "Windows, in ${SECONDS} s: $(cd "$packages" && ls "$name"* | paste -s -d ' ')"
 exit "$failed"
