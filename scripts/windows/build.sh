@@ -20,7 +20,7 @@
 # the run, recorded as the step where it stopped; /etc/apt is compared even
 # then.
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
 source "$repo_root/tests/windows/lib-wine.sh"
 
 # Nothing here may change the machine's apt setup; what it holds now is

@@ -14,7 +14,7 @@
 # (VELMORA_SIGN_PKCS12, see scripts/windows/sign.sh) the uninstaller and the
 # installer are signed as makensis writes them.
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
 
 stage=$(realpath "$1")
 info=$(realpath "$2")

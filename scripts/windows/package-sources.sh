@@ -19,7 +19,7 @@
 # have: then there is no release to be made on this machine, and the check is
 # skipped, saying so.
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
 source "$repo_root/scripts/windows/lib-debian-source.sh"
 
 build=$(realpath "$1")

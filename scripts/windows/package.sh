@@ -15,7 +15,7 @@
 # (VELMORA_SIGN_PKCS12, see scripts/windows/sign.sh) the program, the DLLs
 # built here and the installer are signed, and every signature is checked.
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
 
 build=$(realpath "$1")
 mkdir -p "$2"

@@ -17,7 +17,7 @@
 # files went into each DLL (compiled/), which tells which of those records
 # apply to a DLL.
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
 source "$repo_root/scripts/windows/lib-debian-source.sh"
 
 ensure_packages "${windows_build_packages[@]}"
