@@ -153,6 +153,21 @@ function(mend_fault_tests_of_kind out kind version)
     set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
+# mend_fault_test_get(<out> <Name>/<number> <field>): a field of one test as
+# mend_fault_tests_of_kind gives it: MEND for the mend's name, else one of the
+# test's own (NAME, DESKTOP, EXECUTABLE, FUNCTION, ENDS_WITH).
+function(mend_fault_test_get out fault_test field)
+    string(REPLACE "/" ";" fault_test ${fault_test})
+    list(GET fault_test 0 name)
+    list(GET fault_test 1 number)
+    if(field STREQUAL "MEND")
+        set(${out} ${name} PARENT_SCOPE)
+    else()
+        mend_get(value ${name} TEST${number}_${field})
+        set(${out} "${value}" PARENT_SCOPE)
+    endif()
+endfunction()
+
 # mend_works_with_qt(<out> <Name> <Qt version>): whether the mend works on
 # that Qt, as the guard decides.
 function(mend_works_with_qt out name version)
