@@ -21,11 +21,10 @@ source "$repo_root/tests/windows/lib-wine.sh"
 program_icon=$(realpath "$1")
 described_icon=$(realpath "$2")
 work=$(mktemp -d)
-own_wine=
 sheet=
 finish() {
     [ -z "$sheet" ] || kill "$sheet" 2>/dev/null || true
-    if [ -n "$own_wine" ]; then stop_wine; else wineserver --kill 2>/dev/null || true; fi
+    end_wine
     rm -rf "$work"
 }
 trap finish EXIT
@@ -35,10 +34,7 @@ fail() {
     exit 1
 }
 
-if [ -z "${WINEPREFIX:-}" ]; then
-    own_wine=1
-    start_wine "$work"
-fi
+use_wine "$work"
 x86_64-w64-mingw32-gcc -std=c11 -Wall -Wextra -Werror -O2 -municode \
     -o "$work/iconsheet.exe" "$repo_root/tests/windows/iconsheet.c" -luser32 -lgdi32
 

@@ -22,16 +22,12 @@ source "$repo_root/tests/windows/lib-window.sh"
 
 folder=$(realpath "$1")
 work=$(mktemp -d)
-own_wine=
 program=
 finish() {
     [ -z "$program" ] || kill "$program" 2>/dev/null || true
-    if [ -n "$own_wine" ]; then
-        stop_wine
-    else
-        set_scale 100 || true
-        wineserver --kill 2>/dev/null || true
-    fi
+    # build.sh's Wine goes on to other checks at 100 %.
+    [ -n "${own_wine:-}" ] || set_scale 100 || true
+    end_wine
     rm -rf "$work"
 }
 fail() {
@@ -50,10 +46,7 @@ set_scale() { # <per cent>
 }
 
 trap finish EXIT
-if [ -z "${WINEPREFIX:-}" ]; then
-    own_wine=1
-    start_wine "$work"
-fi
+use_wine "$work"
 x86_64-w64-mingw32-gcc -std=c11 -Wall -Wextra -Werror -O2 -municode \
     -o "$work/windowsize.exe" "$repo_root/tests/windows/windowsize.c" -luser32
 

@@ -24,13 +24,12 @@ source "$repo_root/tests/windows/lib-window.sh"
 
 folder=$(realpath "$1")
 work=$(mktemp -d)
-own_wine=
 program=
 client=
 finish() {
     [ -z "$client" ] || kill "$client" 2>/dev/null || true
     [ -z "$program" ] || kill "$program" 2>/dev/null || true
-    if [ -n "$own_wine" ]; then stop_wine; else wineserver --kill 2>/dev/null || true; fi
+    end_wine
     rm -rf "$work"
 }
 trap finish EXIT
@@ -45,10 +44,7 @@ skip() {
     exit 0
 }
 
-if [ -z "${WINEPREFIX:-}" ]; then
-    own_wine=1
-    start_wine "$work"
-fi
+use_wine "$work"
 x86_64-w64-mingw32-gcc -std=c11 -Wall -Wextra -Werror -O2 -municode \
     -o "$work/uiatree.exe" "$repo_root/tests/windows/uiatree.c" -lole32 -loleaut32 -luser32
 

@@ -35,6 +35,21 @@ stop_wine() {
     fi
 }
 
+# A check's Wine: the one scripts/windows/build.sh started, or, where none
+# is, a private one under the folder $1 (start_wine). end_wine, from the
+# check's trap, stops what the check started: all of its own Wine, or only
+# the servers in the other.
+use_wine() {
+    own_wine=
+    [ -z "${WINEPREFIX:-}" ] || return 0
+    own_wine=1
+    start_wine "$1"
+}
+
+end_wine() {
+    if [ -n "${own_wine:-}" ]; then stop_wine; else wineserver --kill 2>/dev/null || true; fi
+}
+
 # Wine 8's server keeps its lock in a new wine-XXXXXX folder, in /tmp and in
 # $TMPDIR, under server-<device>-<inode of the prefix> (hexadecimal), and
 # leaves it there when it ends: one per server started. Take this prefix's
