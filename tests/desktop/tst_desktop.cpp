@@ -86,13 +86,15 @@ QImage screenshot()
 // pixel, in up to lookScreenshots pictures of the screen, the window system's
 // events handled between them; nothing if none shows it, as for a client the
 // compositor has ended. Where there is no screenshot, where Qt puts it.
+// What it draws is taken anew for each picture: a desktop that activates the
+// window late changes it (the focused field's frame), and so does the caret.
 std::optional<QRect> placeOnScreen(QWidget *widget, const QRect &area)
 {
     if (qEnvironmentVariableIsEmpty("DESKTOP_SCREENSHOT"))
         return widget->geometry();
-    const QImage drawn = widget->grab(area).toImage();
     for (int shot = 0; shot < lookScreenshots; ++shot) {
         QCoreApplication::processEvents();
+        const QImage drawn = widget->grab(area).toImage();
         if (const std::optional<QPoint> found = findPicture(screenshot(), drawn))
             return QRect(*found - area.topLeft(), widget->size());
     }
