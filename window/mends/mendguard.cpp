@@ -32,7 +32,8 @@ bool onDesktop(const char *desktops)
     if (!*desktops)
         return true;
     const QByteArrayList current = qgetenv("XDG_CURRENT_DESKTOP").split(':');
-    for (const QByteArray &desktop : QByteArray(desktops).split(':')) {
+    const QByteArrayList wanted = QByteArray(desktops).split(':');
+    for (const QByteArray &desktop : wanted) {
         if (current.contains(desktop))
             return true;
     }
@@ -50,7 +51,8 @@ bool onQt(int from, int before)
 QList<Mend> readMendsTurnedOff()
 {
     QList<Mend> off;
-    for (const QByteArray &name : qgetenv("VELMORA_MENDS_OFF").split(',')) {
+    const QByteArrayList names = qgetenv("VELMORA_MENDS_OFF").split(',');
+    for (const QByteArray &name : names) {
         if (name.isEmpty())
             continue;
         const auto found = std::find(std::begin(mendNames), std::end(mendNames), name);
