@@ -60,13 +60,22 @@ def shorten(text, length=160):
     return text if len(text) <= length else text[:length - 1] + "…"
 
 
+def skip_reason(line):
+    """What a line that says a skip gives as its reason."""
+    line = re.sub(r"^SKIP\s*:\s*\w+::\w+\([^)]*\)\s*", "", line)
+    return re.sub(r"^.*SKIPPED:\s*", "", line)
+
+
 def why(outcome, output):
     """What the output says of a skip or a failure; for a pass, the parts of
     the test that were skipped."""
     lines = output.splitlines()
     if outcome == "skipped":
-        said = [line for line in lines if "SKIPPED" in line or "not installed" in line]
-        return shorten(re.sub(r"^.*SKIPPED:\s*", "", said[-1]) if said else "")
+        # A script's "SKIPPED: why", a missing tool's "... not installed", or
+        # Qt Test's "SKIP   : Class::function() why".
+        said = [line for line in lines
+                if "SKIPPED" in line or "not installed" in line or line.startswith("SKIP ")]
+        return shorten(skip_reason(said[-1]) if said else "")
     if outcome == "failed":
         # Qt Test's first failure and where it was, or the Python checks'.
         for line in lines:
