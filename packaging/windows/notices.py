@@ -23,6 +23,7 @@ cannot learn of a shipped file stops it, with a message naming the file.
 The source list holds, a line each, "<source package> <version>": Qt's, every
 Debian package's named in the notices, and what they were built with.
 """
+import fnmatch
 import glob
 import json
 import os
@@ -244,25 +245,64 @@ def named_files(record):
 # What Qt's generators in util/ write, and where: the data the module compiles in.
 GENERATED = {"util/gradientgen": ["src/gui/painting/webgradients.cpp"]}
 HEADERS = (".h", ".hpp", ".hh")
+# Files of Qt's that carry no licence line and that no attribution record
+# claims. Qt's own pictures and data of a module are under the module's
+# licence, as Debian's copyright file ("Files: *") and later Qt releases,
+# which write it for them, say.
+QT_OWN_UNMARKED = ("src/widgets/styles/images/*.png", "src/widgets/dialogs/images/*.png",
+                   "src/plugins/platforms/windows/images/*.png",
+                   "src/plugins/platforms/windows/openglblacklists/*.json",
+                   "src/gui/painting/shaders/*.qsb", "src/gui/painting/qpdfa_metadata.xml")
+QT_OWN_LICENCE = "LicenseRef-Qt-Commercial OR LGPL-3.0-only OR GPL-2.0-only OR GPL-3.0-only"
+# Headers of third-party code that its record leaves out of the files it names.
+UNNAMED = {"src/3rdparty/sha3/KeccakF-1600-int-set.h": "sha3_keccak",
+           "src/3rdparty/sha3/KeccakF-1600-opt64-settings.h": "sha3_keccak"}
 
 
-def holds(record, files):
-    """Whether the code or data a record describes went into a library, the
-    paths of whose files, in Qt's source tree, are given. A record covers the
-    path it names, or the files it names in its folder, or else any source
-    of its folder compiled in, not a header merely read."""
+def whole_folder(record):
+    return not (record.get("Path") or named_files(record))
+
+
+def claims(record, name):
+    """Whether a file, by its path in Qt's source tree, is of the code or data
+    a record describes: the path it names, or the files it names in its
+    folder, or else any file of its folder; for a generator's, what it writes."""
     folder = record["folder"]
     if folder.split("/")[0] == "util":
         if folder not in GENERATED:
             fail(f"Qt's record {record['Id']} ({folder}): what its generator writes is not known")
-        return any(name in files for name in GENERATED[folder])
+        return name in GENERATED[folder]
     if record.get("Path"):
         path = os.path.normpath(os.path.join(folder, record["Path"]))
-        return any(name == path or name.startswith(path + "/") for name in files)
+        return name == path or name.startswith(path + "/")
     if named_files(record):
-        return any(os.path.normpath(os.path.join(folder, name)) in files
-                   for name in named_files(record))
-    return any(name.startswith(folder + "/") and not name.endswith(HEADERS) for name in files)
+        return name in {os.path.normpath(os.path.join(folder, n)) for n in named_files(record)}
+    return name.startswith(folder + "/")
+
+
+def holds(record, files):
+    """Whether the code or data a record describes went into a library, the
+    paths of whose files, in Qt's source tree, are given: a file it claims,
+    not a header merely read where it takes in its whole folder."""
+    return any(claims(record, name) and not (whole_folder(record) and name.endswith(HEADERS))
+               for name in files)
+
+
+def with_licences(files, records, library):
+    """The files of a library with the licence expression of each: its own,
+    Qt's for Qt's own unmarked data, or none for third-party code whose
+    attribution record gives its notice. Any other file stops the packing."""
+    ids = {record["Id"] for record in records}
+    licensed = {}
+    for name, expression in files.items():
+        if not expression and any(fnmatch.fnmatchcase(name, own) for own in QT_OWN_UNMARKED):
+            expression = QT_OWN_LICENCE
+        elif not expression and not (UNNAMED.get(name) in ids
+                                     or any(claims(record, name) for record in records)):
+            fail(f"Qt's {name}, in {library}, has no licence line, "
+                 "and no attribution record of Qt's claims it")
+        licensed[name] = expression
+    return licensed
 
 
 def chosen_licences(files):
@@ -404,8 +444,10 @@ def qt_component(package, program, qt):
             for library in static_qt_libraries(package, dict(package.facts["files"])[name]):
                 held.setdefault(name, {}).update(qt_files(package, library))
                 linked_qt.append(name)
+    records = attribution_records(package)
+    held = {name: with_licences(files, records, windows(name)) for name, files in held.items()}
     third_party = []
-    for record in attribution_records(package):
+    for record in records:
         holders = sorted(name for name, files in held.items() if holds(record, files))
         if holders:
             third_party.append((record, holders, write_attribution(package, record)))

@@ -202,7 +202,7 @@ class QtNotices(Fixture):
         lgpl = "LicenseRef-Qt-Commercial OR LGPL-3.0-only OR GPL-2.0-only OR GPL-3.0-only"
         self.qt_build(
             {"bin/Qt6Core.dll": {"src/corelib/qfile.cpp": lgpl, "src/3rdparty/zlib/adler32.c": ""},
-             "bin/Qt6Gui.dll": {"src/gui/qimage.cpp": lgpl, "src/gui/text/brg_endian.h": ""}},
+             "bin/Qt6Gui.dll": {"src/gui/qimage.cpp": lgpl, "src/gui/text/brg_endian.h": lgpl}},
             # A raw line break inside a string, as Qt writes them.
             {"src/3rdparty/zlib": '{"Id": "zlib", "Name": "zlib", "Version": "1.2.13",\n'
                                   ' "LicenseId": "Zlib", "LicenseFile": "LICENSE",\n'
@@ -218,6 +218,40 @@ class QtNotices(Fixture):
         self.assertEqual(qt["choices"], {lgpl: "LGPL-3.0-only"})
         with open(os.path.join(package.stage, "licenses/qt/third-party/zlib.txt")) as f:
             self.assertIn("The licence of src/3rdparty/zlib", f.read())
+
+    def test_a_file_without_licence_has_one_from_elsewhere_or_stops_the_packing(self):
+        """A file with no licence line of its own: Qt's own data, under Qt's
+        licence; third-party code its record claims; or else a stop."""
+        lgpl = notices.QT_OWN_LICENCE
+        zlib = '{"Id": "zlib", "LicenseId": "Zlib", "LicenseFile": "LICENSE"}'
+        sha3 = '[{"Id": "sha3_keccak", "Files": "KeccakSponge.c", "LicenseId": "CC0-1.0"}]'
+        cases = {
+            "Qt's pictures": ({"src/widgets/styles/images/up-16.png": "",
+                               "src/plugins/platforms/windows/openglblacklists/default.json": ""},
+                              "LGPL-3.0-only (Qt6Widgets.dll)"),
+            # Not under Qt's licence for being beside its pictures.
+            "a picture elsewhere": ({"src/widgets/styles/up-16.png": ""}, None),
+            "a header of zlib's": ({"src/3rdparty/zlib/src/zlib.h": "", "src/a.cpp": lgpl},
+                                   "LGPL-3.0-only (Qt6Widgets.dll)"),
+            "a header of sha3's its record leaves out": (
+                {"src/3rdparty/sha3/KeccakF-1600-int-set.h": "", "src/a.cpp": lgpl},
+                "LGPL-3.0-only (Qt6Widgets.dll)"),
+            "third-party code of no record": ({"src/3rdparty/easing/easing.cpp": "",
+                                               "src/a.cpp": lgpl}, None),
+        }
+        scratch = self.root
+        for case, (files, licence) in cases.items():
+            with self.subTest(case=case):
+                self.root = os.path.join(scratch, case)
+                self.qt_build({"bin/Qt6Widgets.dll": files},
+                              {"src/3rdparty/zlib": zlib, "src/3rdparty/sha3": sha3})
+                package = self.package(qt_version="6.4.2", files=[])
+                if licence:
+                    qt = notices.qt_component(package, [], {"Qt6Widgets.dll": "bin/Qt6Widgets.dll"})
+                    self.assertEqual(qt["licence_en"], licence)
+                else:
+                    with stops(self, next(iter(files)), "Qt6Widgets.dll"):
+                        notices.qt_component(package, [], {"Qt6Widgets.dll": "bin/Qt6Widgets.dll"})
 
     def test_an_unreadable_record_stops_the_packing(self):
         cases = {"no file and licence": ({"bin/Qt6Core.dll": "src/a.cpp\tMIT\nsrc/b.cpp\n"},

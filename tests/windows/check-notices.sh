@@ -7,12 +7,12 @@
 #   check-notices.sh <zip> <version> <Qt's folder>
 # Every file it ships, each program and DLL above all, is named in
 # licenses.txt as part of a component with its licence; every text
-# licenses.txt names is in the package; for a DLL of each kind (Qt's Core and
-# Gui, the platform plugin) the third-party code it is said to hold is
-# exactly what Qt's record of the build says went into it
-# (tests/windows/qt-records-held.py), none missing, none extra; and no
-# version of the program's own is other than the one given.
+# licenses.txt names is in the package; the third-party code each file is
+# said to hold is exactly the list below, none missing, none extra, for the
+# Qt it is written for (for another, that part is a skip, in the run's
+# summary); and no version of the program's own is other than the one given.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib.sh"
 
 zip=$1
 version=$2
@@ -47,40 +47,55 @@ grep -o 'licenses\\[^ ,:]*' "$notices" | sed 's/[.)]*$//' | LC_ALL=C sort -u | w
     [ -s "$folder/${text//\\//}" ] || fail "licenses.txt names $text, which is not in the package"
 done
 
-# Qt's third-party code in each DLL checked, a line "<file>\t<record>" each:
-# as licenses.txt names it (a line "  - <name> <version> (<licence>), in
-# <files>: <its text>" a record), and as Qt's record of the build says.
-checked=(Qt6Core.dll:bin/Qt6Core.dll Qt6Gui.dll:bin/Qt6Gui.dll
-         'platforms\qwindows.dll:plugins/platforms/qwindows.dll')
-pairs() { # <file> <records...>
-    local file=$1 record
-    shift
-    for record in "$@"; do printf '%s\t%s\n' "$file" "$record"; done
-}
+# Qt's third-party code in each shipped file, a line "<file>\t<record>" each,
+# as licenses.txt names it: a line "  - <name> <version> (<licence>), in
+# <files>: <its text>" a record.
 sed -n '/^English$/q; s/^  - .*, in \(.*\): licenses\\qt\\third-party\\\(.*\)\.txt$/\2\t\1/p' "$notices" |
     while IFS=$'\t' read -r record holders; do
-        while IFS= read -r holder; do pairs "$holder" "$record"; done <<<"${holders//, /$'\n'}"
-    done >"$work/named-all"
-: >"$work/named"
-for pair in "${checked[@]}"; do
-    held=$("$(dirname "$0")/qt-records-held.py" "$qt" "${pair#*:}") ||
-        fail "could not learn what ${pair%%:*} holds"
-    mapfile -t records < <([ -z "$held" ] || cut -f 2 <<<"$held")
-    pairs "${pair%%:*}" "${records[@]}"
-    grep -F "${pair%%:*}"$'\t' "$work/named-all" >>"$work/named" || true
-done | LC_ALL=C sort >"$work/held"
-LC_ALL=C sort -o "$work/named" "$work/named"
-missing=$(LC_ALL=C comm -23 "$work/held" "$work/named" | tr '\t' ' ' | paste -s -d ';')
-[ -z "$missing" ] || fail "third-party code held but not named: $missing"
-extra=$(LC_ALL=C comm -13 "$work/held" "$work/named" | tr '\t' ' ' | paste -s -d ';')
-[ -z "$extra" ] || fail "third-party code named but not held: $extra"
-# The truth is not empty: Core holds zlib, Gui libpng, and their versions show.
-for held in zlib:Qt6Core.dll libpng:Qt6Gui.dll; do
-    grep -qxF "${held#*:}"$'\t'"${held%%:*}" "$work/held" || fail "Qt's record puts no ${held%%:*} in ${held#*:}"
-    grep -q "^  - .* [0-9]\+\.[0-9.]\+ (.*), in .*${held#*:}.*third-party.${held%%:*}\.txt\$" "$notices" \
-        || fail "no version of ${held%%:*} in the notice of ${held#*:}"
+        while IFS= read -r holder; do printf '%s\t%s\n' "$holder" "$record"; done <<<"${holders//, /$'\n'}"
+    done | LC_ALL=C sort >"$work/records-named"
+
+# And as it is: the attribution records whose code or data is in each file
+# shipped from the Qt that scripts/windows/qt.sh builds from qt6-base 6.4.2,
+# worked out by hand once from that build (Debian 12's 6.4.2+dfsg-10): the
+# files source/compiled/ lists for each, against the paths the records in
+# source/attribution/ name. Widgets and the plugins hold Khronos's OpenGL
+# header (opengl-headers) only as Gui's headers include it, and Gui holds
+# Core's Unicode tables' header (unicode-character-database); the headers of
+# zlib and PCRE2 that Gui reads bring none of their code. Nothing in Qt's
+# entry point, linked into velmora.exe, is third-party.
+expected_qt=6.4.2
+expected="\
+Qt6Core.dll: blake2 doubleconversion easing md4 md5 pcre2 pcre2-sljit rfc6234 sha1 sha3_endian
+Qt6Core.dll: sha3_keccak siphash tinycbor unicode-character-database unicode-cldr zlib
+Qt6Gui.dll: aglfn freetype freetype-bdf freetype-pcf freetype-zlib grayraster harfbuzz-ng
+Qt6Gui.dll: icc-sRGB-color-profile libpng opengl-headers smooth-scaling-algorithm
+Qt6Gui.dll: unicode-character-database webgradients xserverhelper
+Qt6Widgets.dll: opengl-headers
+platforms\\qwindows.dll: opengl-headers
+styles\\qwindowsvistastyle.dll: opengl-headers"
+dsc=$(find "$qt/source" -maxdepth 1 -name '*.dsc')
+qt_version=$(sed -n 's/^Version: \([0-9]*:\)\?\([^+~-]*\).*/\2/p' "$dsc")
+if [ "$qt_version" = "$expected_qt" ]; then
+    while IFS= read -r line; do
+        for record in ${line#*: }; do printf '%s\t%s\n' "${line%%: *}" "$record"; done
+    done <<<"$expected" | LC_ALL=C sort >"$work/records-held"
+    missing=$(LC_ALL=C comm -23 "$work/records-held" "$work/records-named" | tr '\t' ' ' | paste -s -d ';')
+    [ -z "$missing" ] || fail "third-party code held but not named: $missing"
+    extra=$(LC_ALL=C comm -13 "$work/records-held" "$work/records-named" | tr '\t' ' ' | paste -s -d ';')
+    [ -z "$extra" ] || fail "third-party code named but not held: $extra"
+    held="exactly the $(wc -l <"$work/records-held") records of Qt $expected_qt's third-party code held"
+else
+    why="the records held are written for Qt $expected_qt; this Qt is ${qt_version:-of no version} ($dsc)"
+    summary_record "windows: notices of Qt's third-party code" skipped "$why"
+    echo "SKIPPED: which third-party code each file holds: $why"
+    held="Qt's third-party code unchecked"
+fi
+# Versions show: zlib's in Core's notice, libpng's in Gui's.
+for named in zlib:Qt6Core.dll libpng:Qt6Gui.dll; do
+    grep -q "^  - .* [0-9]\+\.[0-9.]\+ (.*), in .*${named#*:}.*third-party.${named%%:*}\.txt\$" "$notices" \
+        || fail "no version of ${named%%:*} in the notice of ${named#*:}"
 done
 grep -q "^Il tuo velmora $version per Windows\$" "$notices" || fail "not headed by version $version"
 echo "$zip: notices for all $(wc -l <"$work/shipped") files, in $components components," \
-    "with $(italian '^  - ') third-party records of Qt; in ${checked[*]%%:*}, exactly the" \
-    "$(wc -l <"$work/held") held: $(cut -f 2 "$work/held" | paste -s -d ' ')"
+    "with $(italian '^  - ') third-party records of Qt; $held"
