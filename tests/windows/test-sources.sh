@@ -166,7 +166,8 @@ for entry in tarfile.open(sys.argv[1]):
     mode = 0o755 if own in executable else 0o644
     if not (entry.isfile() and entry.uid == entry.gid == 0 and entry.uname == entry.gname == ""
             and entry.mtime == int(sys.argv[2]) and entry.mode == mode):
-        wrong.append(f"{entry.name} ({entry.uid}/{entry.gid}, {entry.mtime}, {entry.mode:o}, wanted {mode:o})")
+        wrong.append(f"{entry.name}: {entry.uname or entry.uid}/{entry.gname or entry.gid},"
+                     f" time {entry.mtime}, mode {entry.mode:o} (wanted {mode:o})")
 print(f"{len(wrong)} entries not as released" + "".join(f"\n{w}" for w in wrong[:5]))
 sys.exit(1 if wrong else 0)
 PYTHON
@@ -189,6 +190,8 @@ touch -d '2001-02-03 04:05:06' "$repository"/*
     passes "packed elsewhere, with SOURCE_DATE_EPOCH" \
         pack "$second/tree" "$second/build" "$second/out" "$second/cache")
 passes "the same bytes both times" cmp "$first/out/$archive" "$second/out/$archive"
+passes "there too, plain files of owner 0, at the commit's time, modes 644 and 755" \
+    made_as_released "$second/tree" "$second/out/$archive"
 
 # The check, of archives made wrong from the good one.
 # altered <what> <edit...>: a copy of the archive, edited by the command given.
