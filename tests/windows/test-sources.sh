@@ -207,6 +207,12 @@ add() { # <member> <its text>
     tar -rf "$work/altered.tar" -C "$work/other" --transform "s|^|$name-sources/|" "$1"
 }
 replace() { drop "$1" && add "$1" "$2"; }
+link() { # <member>: a link to where the file lies, in its stead
+    drop "$1"
+    mkdir -p "$work/other"
+    ln -s "$repository/$1" "$work/other/$1"
+    tar -rf "$work/altered.tar" -C "$work/other" --transform "s|^|$name-sources/|S" "$1"
+}
 refuses "the check, of an archive without a file a .dsc lists" fixture-font_20260101.tar.gz \
     check "$first/tree" "$first/build" "$(altered drop fixture-font_20260101.tar.gz)"
 refuses "the check, of a file whose SHA-256 is not its .dsc's" fixture-runtime_1.2.orig.tar.gz \
@@ -215,6 +221,10 @@ refuses "the check, of the program's file not as the tree holds it" velmora-0.0/
     check "$first/tree" "$first/build" "$(altered replace velmora-0.0/README.md other)"
 refuses "the check, of a file no notice names" stray.txt \
     check "$first/tree" "$first/build" "$(altered add stray.txt other)"
+refuses "the check, of a file held twice" "more than once velmora-0.0/README.md" \
+    check "$first/tree" "$first/build" "$(altered add velmora-0.0/README.md other)"
+refuses "the check, of a link in place of a file" "not a plain file" \
+    check "$first/tree" "$first/build" "$(altered link fixture-font_20260101.dsc)"
 
 # The packing, of what the repository serves wrong: no archive either time.
 mkdir "$work/aside"
