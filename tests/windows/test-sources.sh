@@ -213,13 +213,16 @@ link() { # <member>: a link to where the file lies, in its stead
     ln -s "$repository/$1" "$work/other/$1"
     tar -rf "$work/altered.tar" -C "$work/other" --transform "s|^|$name-sources/|S" "$1"
 }
-refuses "the check, of an archive without a file a .dsc lists" fixture-font_20260101.tar.gz \
+refuses "the check, of an archive without a file a .dsc lists" \
+    "lists fixture-font_20260101.tar.gz, which is missing" \
     check "$first/tree" "$first/build" "$(altered drop fixture-font_20260101.tar.gz)"
-refuses "the check, of a file whose SHA-256 is not its .dsc's" fixture-runtime_1.2.orig.tar.gz \
+refuses "the check, of a file whose SHA-256 is not its .dsc's" \
+    "fixture-runtime_1.2.orig.tar.gz is not the file fixture-runtime_1.2-3.dsc names" \
     check "$first/tree" "$first/build" "$(altered replace fixture-runtime_1.2.orig.tar.gz other)"
-refuses "the check, of the program's file not as the tree holds it" velmora-0.0/README.md \
+refuses "the check, of the program's file not as the tree holds it" \
+    "velmora-0.0/README.md is not the tree's README.md" \
     check "$first/tree" "$first/build" "$(altered replace velmora-0.0/README.md other)"
-refuses "the check, of a file no notice names" stray.txt \
+refuses "the check, of a file no notice names" "no notice names: stray.txt" \
     check "$first/tree" "$first/build" "$(altered add stray.txt other)"
 refuses "the check, of a file held twice" "more than once velmora-0.0/README.md" \
     check "$first/tree" "$first/build" "$(altered add velmora-0.0/README.md other)"
