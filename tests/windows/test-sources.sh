@@ -235,35 +235,10 @@ mv "$repository/fixture-font_20260101.tar.gz" "$work/aside/"
 refuses "the packing, of a file the repository lacks" "fixture-font_20260101.tar.gz is missing" \
     pack "$first/tree" "$first/build" "$work/lacking" "$work/fresh-cache"
 passes "no archive of it" test ! -e "$work/lacking/$archive"
-# A mirror that says it does not have the file (HTTP 404): no release can
-# be made here, which the run's summary says, and that is no fault.
-python3 -u -m http.server 0 --bind 127.0.0.1 --directory "$repository" >"$work/server.log" 2>&1 &
-server=$!
-for _ in $(seq 100); do
-    port=$(sed -n 's/^Serving HTTP on .* port \([0-9]*\) .*/\1/p' "$work/server.log")
-    [ -z "$port" ] && kill -0 "$server" 2>/dev/null || break
-    sleep 0.1
-done
-[ -n "$port" ] || { echo "The repository's HTTP server did not start:"; cat "$work/server.log"; exit 1; }
-# Straight to it, whatever proxy the machine's apt or the environment names.
-printf 'Acquire::http::Proxy "DIRECT";\n' >"$work/apt.conf"
-not_served() (
-    unset http_proxy HTTP_PROXY
-    export APT_CONFIG=$work/apt.conf VELMORA_SUMMARY=$work/summary
-    export VELMORA_DEBIAN_SOURCES="deb-src [trusted=yes] http://127.0.0.1:$port/ ./"
-    pack "$first/tree" "$first/build" "$work/not-served" "$work/http-cache"
-)
-passes "the packing, of a file the mirror does not have, is no failure" not_served
-passes "it says NOT A RELEASE in the summary, naming the file" \
-    grep -E $'^windows: sources archive\tskipped\tNOT A RELEASE: .*fixture-font_20260101.tar.gz' "$work/summary"
-sed 's/^/    /' "$work/summary" 2>/dev/null || true
-passes "no archive of it" test ! -e "$work/not-served/$archive"
-kill "$server"
-wait "$server" 2>/dev/null || true
-server=
 mv "$work/aside/fixture-font_20260101.tar.gz" "$repository/"
 # A file gone bad after it was fetched: in the repository and in the
 # downloads kept, through apt's link or not.
+cp "$repository/fixture-runtime_1.2.orig.tar.gz" "$work/aside/"
 for copy in "$repository" "$first/cache/velmora/downloads"; do
     [ -L "$copy/fixture-runtime_1.2.orig.tar.gz" ] || echo other >>"$copy/fixture-runtime_1.2.orig.tar.gz"
 done
@@ -271,5 +246,37 @@ refuses "the packing, of a file that is not what its .dsc says" \
     "fixture-runtime_1.2.orig.tar.gz does not have the SHA-256 its .dsc gives" \
     pack "$first/tree" "$first/build" "$work/bad" "$first/cache"
 passes "no archive of it" test ! -e "$work/bad/$archive"
+mv "$work/aside/fixture-runtime_1.2.orig.tar.gz" "$repository/"
+
+# A mirror that says it does not have a file (HTTP 404): no release can be
+# made here, which the run's summary says, and that is no fault. The
+# repository is served on 127.0.0.1; without it, this alone cannot run.
+mv "$repository/fixture-font_20260101.tar.gz" "$work/aside/"
+python3 -u -m http.server 0 --bind 127.0.0.1 --directory "$repository" >"$work/server.log" 2>&1 &
+server=$!
+for _ in $(seq 100); do
+    port=$(sed -n 's/^Serving HTTP on .* port \([0-9]*\) .*/\1/p' "$work/server.log")
+    [ -z "$port" ] && kill -0 "$server" 2>/dev/null || break
+    sleep 0.1
+done
+if [ -z "$port" ]; then
+    said="the repository could not be served over HTTP: $(tail -n 1 "$work/server.log")"
+    [ -s "$failures" ] || { echo "SKIPPED: the mirror's 404, as $said"; exit 0; }
+    failed "$said"
+else
+    # Straight to it, whatever proxy the machine's apt or the environment names.
+    printf 'Acquire::http::Proxy "DIRECT";\n' >"$work/apt.conf"
+    not_served() (
+        unset http_proxy HTTP_PROXY
+        export APT_CONFIG=$work/apt.conf VELMORA_SUMMARY=$work/summary
+        export VELMORA_DEBIAN_SOURCES="deb-src [trusted=yes] http://127.0.0.1:$port/ ./"
+        pack "$first/tree" "$first/build" "$work/not-served" "$work/http-cache"
+    )
+    passes "the packing, of a file the mirror does not have, is no failure" not_served
+    passes "it says NOT A RELEASE in the summary, naming the file" \
+        grep -E $'^windows: sources archive\tskipped\tNOT A RELEASE: .*fixture-font_20260101.tar.gz' "$work/summary"
+    sed 's/^/    /' "$work/summary" 2>/dev/null || true
+    passes "no archive of it" test ! -e "$work/not-served/$archive"
+fi
 echo "$(wc -l <"$failures") failed"
 [ ! -s "$failures" ]
