@@ -11,8 +11,10 @@
 # tree, at two paths, at two times, under two umasks, time zones and
 # locales, once with SOURCE_DATE_EPOCH and once with the commit's time: the
 # same bytes, which tests/windows/check-sources.sh holds. Then the refusals:
-# the packing, of a file the repository lacks and of one that is not what
-# its .dsc says; the check, of archives that lack a file or hold another.
+# the check's, of archives made wrong (a file lacking, changed, held twice,
+# a link, or one no notice names); the packing's, of a file the repository
+# lacks and of one that is not what its .dsc says; and, with the repository
+# served over HTTP, a mirror's 404: no failure, but NOT A RELEASE.
 set -euo pipefail
 repo_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
@@ -26,7 +28,14 @@ fi
 
 work=$(mktemp -d)
 server=
-trap '[ -z "$server" ] || { kill "$server"; wait "$server"; } 2>/dev/null; rm -rf "$work"' EXIT
+finish() {
+    if [ -n "$server" ]; then
+        kill "$server" 2>/dev/null || true
+        wait "$server" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap finish EXIT
 # What the packing records belongs to this test, not to the run around it.
 unset VELMORA_SUMMARY VELMORA_DEBIAN_SOURCES SOURCE_DATE_EPOCH
 epoch=1767225600
@@ -58,7 +67,8 @@ mkdir "$repository"
 make_source fixture-font 20260101 native
 make_source fixture-runtime 2:1.2-3 quilt
 make_source fixture-compiler 4.5-1 quilt
-(cd "$repository" && dpkg-scansources . 2>/dev/null | gzip -9n >Sources.gz)
+(cd "$repository" && dpkg-scansources . 2>"$work/dpkg-scansources.log" | gzip -9n >Sources.gz) ||
+    { cat "$work/dpkg-scansources.log"; exit 1; }
 
 # copy_tree <folder> [tar options]: the files git tracks, in a git tree of
 # their own committed at the fixed time, whose scripts are the ones tried.
