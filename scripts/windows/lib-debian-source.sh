@@ -6,7 +6,8 @@
 # Fetches Debian source packages through an apt setup of its own, kept in the
 # cache (its sources list, lists and downloads), so the machine's apt
 # configuration is only read, never written. The suite is the one this
-# machine runs, from /etc/os-release.
+# machine runs, from /etc/os-release. VELMORA_DEBIAN_SOURCES, when set, holds
+# the sources list's lines instead, as a test gives a repository of its own.
 
 debian_source_cache="${XDG_CACHE_HOME:-$HOME/.cache}/velmora"
 debian_source_downloads="$debian_source_cache/downloads"
@@ -19,54 +20,86 @@ debian_source_apt() {
         -o Debug::NoLocking=1 -o APT::Sandbox::User="$(id -un)" "$@"
 }
 
-debian_source_update() {
-    local apt_dir="$debian_source_cache/apt" suite
+# The lines of the private sources list.
+debian_source_list() {
+    if [ -n "${VELMORA_DEBIAN_SOURCES:-}" ]; then
+        echo "$VELMORA_DEBIAN_SOURCES"
+        return
+    fi
+    local suite
     suite=$(. /etc/os-release && echo "$VERSION_CODENAME")
+    printf 'deb-src http://deb.debian.org/debian %s main\n' "$suite" "$suite-updates"
+    printf 'deb-src http://deb.debian.org/debian-security %s-security main\n' "$suite"
+}
+
+debian_source_update() {
+    local apt_dir="$debian_source_cache/apt"
     mkdir -p "$apt_dir/lists/partial" "$apt_dir/archives/partial"
-    {
-        printf 'deb-src http://deb.debian.org/debian %s main\n' "$suite" "$suite-updates"
-        printf 'deb-src http://deb.debian.org/debian-security %s-security main\n' "$suite"
-    } >"$apt_dir/sources.list"
+    debian_source_list >"$apt_dir/sources.list"
     debian_source_apt update >&2
 }
 
 # The .dsc of the source package $1 at version $2 (epoch included or not),
 # with the files it names, in the downloads folder; fetched once, and with
-# fresh lists only when the kept ones do not have it. Prints the .dsc's path;
-# fails, naming the package, unless every file the .dsc names is there.
+# fresh lists only when the kept ones do not have it or were kept for other
+# sources. Prints the .dsc's path; fails, naming the package and each file,
+# unless every file the .dsc names is there with the SHA-256 it gives: a
+# download kept from before is checked again, as it may be a link into a
+# mirror (apt links what a file: source holds) or have changed since.
 debian_source() {
-    local package=$1 version=$2
+    local package=$1 version=$2 faults
     local dsc="$debian_source_downloads/${package}_${version#*:}.dsc"
-    if ! debian_source_complete "$dsc"; then
+    local list="$debian_source_cache/apt/sources.list"
+    faults=$(debian_source_faults "$dsc")
+    if [ -n "$faults" ]; then
+        if grep -qv ' is missing$' <<<"$faults"; then
+            echo "debian_source: fetching $package $version again, as what was kept is not whole:" \
+                "$(paste -s -d ';' <<<"$faults" | sed 's/;/; /g')" >&2
+        fi
         mkdir -p "$debian_source_downloads"
         local fetch=(debian_source_apt source --download-only "$package=$version")
-        if ! { [ -e "$debian_source_cache/apt/sources.list" ] \
+        if ! { cmp -s "$list" <(debian_source_list) \
             && (cd "$debian_source_downloads" && "${fetch[@]}") >&2; }; then
             debian_source_update
             (cd "$debian_source_downloads" && "${fetch[@]}") >&2 || true
         fi
-        if ! debian_source_complete "$dsc"; then
-            echo "debian_source: Debian's source package $package $version could not be fetched whole" >&2
+        faults=$(debian_source_faults "$dsc")
+        if [ -n "$faults" ]; then
+            echo "debian_source: Debian's source package $package $version could not be fetched whole:" \
+                "$(paste -s -d ';' <<<"$faults" | sed 's/;/; /g')" >&2
             return 1
         fi
     fi
     echo "$dsc"
 }
 
-# Whether the .dsc $1 and every file it names are there.
-debian_source_complete() {
-    local file
-    [ -e "$1" ] || return 1
-    while IFS= read -r file; do
-        [ -e "$file" ] || return 1
-    done < <(debian_source_files "$1")
+# What is wrong with the .dsc $1 and the files it names, one fault a line:
+# each file that is not there, or not what the .dsc's SHA-256 says; nothing
+# when all are whole.
+debian_source_faults() {
+    local dsc=$1 folder sum name
+    [ -e "$dsc" ] || { echo "$(basename "$dsc") is missing"; return; }
+    folder=$(dirname "$dsc")
+    [ -n "$(debian_source_checksums "$dsc")" ] || echo "$(basename "$dsc") gives no SHA-256"
+    while read -r sum name; do
+        if [ ! -e "$folder/$name" ]; then
+            echo "$name is missing"
+        elif [ "$(sha256sum <"$folder/$name" | cut -d ' ' -f 1)" != "$sum" ]; then
+            echo "$name does not have the SHA-256 its .dsc gives"
+        fi
+    done < <(debian_source_checksums "$dsc")
+}
+
+# The SHA-256 and name of each file the .dsc $1 names, a line each.
+debian_source_checksums() {
+    sed -n '/^Checksums-Sha256:/,/^[^ ]/s/^ \([0-9a-f]\{64\}\) [0-9]\+ /\1 /p' "$1"
 }
 
 # The files a .dsc names, itself included, one path a line.
 debian_source_files() {
     local dsc=$1
     echo "$dsc"
-    sed -n '/^Files:/,/^[^ ]/s/^ [0-9a-f]\{32\} [0-9]\+ //p' "$dsc" | sed "s|^|$(dirname "$dsc")/|"
+    debian_source_checksums "$dsc" | cut -d ' ' -f 2- | sed "s|^|$(dirname "$dsc")/|"
 }
 
 # The files of Debian's source package $1 at version $2 that are not in the

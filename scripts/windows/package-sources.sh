@@ -13,6 +13,11 @@
 #                           and all: those the shipped files come from and
 #                           those they were built with, fetched as Qt's was
 #                           (scripts/windows/lib-debian-source.sh)
+# The archive is the same, byte for byte, from the same sources wherever and
+# by whomever it is made: names in git's order and each .dsc's, every file's
+# time the commit's (SOURCE_DATE_EPOCH when set), owner 0, modes 644 or 755,
+# and each file itself where the downloads hold a link (as apt makes from a
+# file: source).
 # Where a source package cannot be fetched whole, it leaves no archive: one
 # without every source would mislead. It names each such package and fails,
 # unless all that is missing is what Debian's mirror here says it does not
@@ -28,18 +33,23 @@ out=$(realpath "$2")
 info="$build/packaging/windows/package.json"
 field() { python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))[sys.argv[2]])' "$info" "$1"; }
 name=$(field package)
+epoch=${SOURCE_DATE_EPOCH:-$(git -C "$repo_root" log -1 --format=%ct)}
+pack=(tar --format=gnu --mtime="@$epoch" --owner=0 --group=0 --numeric-owner
+      --mode=u+rw,go-w,a+rX)
 
 archive="$out/$(field sources_archive)"
 partial="$archive.partial"
 rm -f "$archive" "$partial"
 trap 'rm -f "$partial"' EXIT
 (cd "$repo_root" && git ls-files -z) |
-    tar -cf "$partial" -C "$repo_root" --null -T - --transform "s|^|$name-sources/$(field own_source)/|"
+    "${pack[@]}" -cf "$partial" -C "$repo_root" --null -T - \
+        --transform "s|^|$name-sources/$(field own_source)/|"
 missing=() not_served=()
 while read -r source version; do
     if dsc=$(debian_source "$source" "$version"); then
         debian_source_files "$dsc" | xargs -n 1 basename |
-            tar -rf "$partial" -C "$(dirname "$dsc")" --transform "s|^|$name-sources/|" -T -
+            "${pack[@]}" --dereference -rf "$partial" -C "$(dirname "$dsc")" \
+                --transform "s|^|$name-sources/|" -T -
     elif files=$(debian_source_not_served "$source" "$version"); then
         not_served+=($files)
     else
