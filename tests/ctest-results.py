@@ -94,13 +94,18 @@ def summary(junit):
             print(f"{check}\t{outcome}\t{why(outcome, output)}")
         elif outcome == "passed":
             others["passed"] += 1
+        elif outcome == "failed":
+            others["failed"].append(test)
         else:
-            others[outcome].append(test)
+            reason = why(outcome, output)
+            others["skipped"].append(f"{test} ({reason})" if reason else test)
+    skipped = f"skipped: {', '.join(others['skipped'])}" if others["skipped"] else ""
     if others["failed"]:
         print(f"{OTHERS}\tfailed\t{', '.join(others['failed'])}")
     elif others["passed"]:
-        skipped = f"; skipped: {', '.join(others['skipped'])}" if others["skipped"] else ""
-        print(f"{OTHERS}\tpassed\t{others['passed']} tests{skipped}")
+        print(f"{OTHERS}\tpassed\t{others['passed']} tests{'; ' + skipped if skipped else ''}")
+    elif skipped:
+        print(f"{OTHERS}\tskipped\t{skipped}")
 
 
 def tally(junits):

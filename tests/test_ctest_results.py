@@ -64,6 +64,10 @@ class Summary(unittest.TestCase):
          "desktop cage\tfailed\tFAIL! : DesktopTest::look() 'shown' returned FALSE."),
         ("a hang", "tst_desktop_kwin", "fail", "PASS   : DesktopTest::initTestCase()\n",
          "desktop kwin\tfailed\tended unfinished after 2 s"),
+        ("a skip among the other tests", "tst_applicationfont", "notrun",
+         "Qt's private headers are not installed\n",
+         "unit and window tests\tskipped\tskipped: tst_applicationfont (Qt's private headers are"
+         " not installed)"),
     ]
 
     def test_each_check_says_how_it_ended(self):
