@@ -9,6 +9,7 @@ run in order, and the first that fails ends the run: a program that hangs
 answers nothing more.
 """
 import os
+import re
 import subprocess
 import sys
 import time
@@ -19,7 +20,8 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 import pyatspi  # noqa: E402
 
-TITLE = "Il tuo velmora - a cura della squadra Velmora"
+# The title window/form1.ui gives, as the build read it there.
+TITLE = os.environ["VELMORA_WINDOW_TITLE"]
 # The shown line edits by their names, with the texts they start with.
 FIELDS = {
     "Peso in chilogrammi": "60",
@@ -222,8 +224,10 @@ def keyboard_comes_back_after_a_box(app):
 
 def program_window():
     """The X window of the program's main window."""
+    # Its whole title, as a POSIX regular expression: the boxes' is shorter.
+    title = "^" + re.sub(r"[][.*+?{}()|^$\\]", r"\\\g<0>", TITLE) + "$"
     found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid",
-                            os.environ["VELMORA_PID"], "--name", "^Il tuo velmora"],
+                            os.environ["VELMORA_PID"], "--name", title],
                            check=True, capture_output=True, text=True, timeout=20)
     return found.stdout.split()[0]
 
