@@ -4,7 +4,8 @@
 
 """Asks the running program over the accessibility bus what a screen reader
 such as Orca asks it, and checks the answers. Run by atspi-session.sh, which
-starts the program (VELMORA_PID) on a private X server and buses. The checks
+starts the program (VELMORA_PID) on a private X server and buses, from
+ctest, which gives the window's title in VELMORA_WINDOW_TITLE. The checks
 run in order, and the first that fails ends the run: a program that hangs
 answers nothing more.
 """
@@ -20,7 +21,8 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 import pyatspi  # noqa: E402
 
-# The title window/form1.ui gives, as the build read it there.
+# The title window/form1.ui gives, as the build read it there
+# (window/CMakeLists.txt).
 TITLE = os.environ["VELMORA_WINDOW_TITLE"]
 # The shown line edits by their names, with the texts they start with.
 FIELDS = {
