@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Squadra Velmora
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "facts/windowtitle.h"
 #include "firstframe.h"
 
 #include <QApplication>
@@ -54,7 +55,7 @@ int main(int argc, char *argv[])
     FirstFrame firstFrame(sinceMain);
 
     QWidget window;
-    window.setWindowTitle(QStringLiteral("Il tuo velmora - a cura della squadra Velmora"));
+    window.setWindowTitle(QStringLiteral(VELMORA_WINDOW_TITLE));
     window.setFixedSize(637, 479);
     // The window's own font, which the sex selector's text takes.
     window.setFont(QFont(QStringLiteral("Liberation Sans Narrow"), 8));

@@ -15,8 +15,10 @@
 #                                       plugins, or any of them on Linux)
 #     DESKTOPS <XDG_CURRENT_DESKTOP name>... | ANY_DESKTOP <why it cannot tell>
 #     SEEN <desktops and Qt versions the fault was seen on, and not seen on>
-#     QT <from> <before> | QT any   (major.minor: the Qt it runs on; "any" for
-#                                    a fault of the window system's alone)
+#     QT <from> <before> | QT any   (major.minor: the Qt it runs on, from
+#                                    <from> up to, not including, <before>;
+#                                    "any" for a fault of the window system's
+#                                    alone)
 #     BUG <the bug report, or why there is none>
 #     SHOWN_BY <test>...)
 # Each test that shows the fault, with the mend off:

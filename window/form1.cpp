@@ -6,7 +6,7 @@
 
 #include "assessment/assessment.h"
 #include "platform/evaluationfailure.h"
-#include "window/apptitle.h"
+#include "window/boxcaption.h"
 #include "window/failuremessage.h"
 #include "window/mends/answerablebox.h"
 #include "window/mends/applicationfontwhilebuilding.h"
@@ -106,7 +106,7 @@ QString Form1::resultsSpoken() const
 
 void Form1::showModal(QMessageBox::Icon icon, const QString &text, const QString &description)
 {
-    AnswerableBox box(icon, applicationTitle(), text, this);
+    AnswerableBox box(icon, boxCaption(), text, this);
     // A warning quotes what the person typed, which is shown as typed: left
     // to guess, the box would take "<b>" for markup.
     box.setTextFormat(Qt::PlainText);

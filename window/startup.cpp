@@ -3,6 +3,7 @@
 
 #include "window/startup.h"
 
+#include "facts/version.h"
 #include "window/accessibility.h"
 #include "window/form1.h"
 #include "window/italiantranslation.h"
@@ -15,7 +16,7 @@
 std::unique_ptr<Form1> startProgram(QApplication &application)
 {
     QApplication::setApplicationName(QStringLiteral("velmora"));
-    QApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
+    QApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION_STRING));
     // Lets Wayland compositors find the menu entry, and with it the icon.
     QApplication::setDesktopFileName(QStringLiteral("org.example.velmora"));
     installItalianTranslation(application);

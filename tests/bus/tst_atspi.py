@@ -4,11 +4,13 @@
 
 """Asks the running program over the accessibility bus what a screen reader
 such as Orca asks it, and checks the answers. Run by atspi-session.sh, which
-starts the program (VELMORA_PID) on a private X server and buses. The checks
+starts the program (VELMORA_PID) on a private X server and buses, from
+ctest, which gives the window's title in VELMORA_WINDOW_TITLE. The checks
 run in order, and the first that fails ends the run: a program that hangs
 answers nothing more.
 """
 import os
+import re
 import subprocess
 import sys
 import time
@@ -19,7 +21,9 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 import pyatspi  # noqa: E402
 
-TITLE = "Il tuo velmora - a cura della squadra Velmora"
+# The title window/form1.ui gives, as the build read it there
+# (window/CMakeLists.txt).
+TITLE = os.environ["VELMORA_WINDOW_TITLE"]
 # The shown line edits by their names, with the texts they start with.
 FIELDS = {
     "Peso in chilogrammi": "60",
@@ -222,8 +226,10 @@ def keyboard_comes_back_after_a_box(app):
 
 def program_window():
     """The X window of the program's main window."""
+    # Its whole title, as a POSIX regular expression: the boxes' is shorter.
+    title = "^" + re.sub(r"[][.*+?{}()|^$\\]", r"\\\g<0>", TITLE) + "$"
     found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid",
-                            os.environ["VELMORA_PID"], "--name", "^Il tuo velmora"],
+                            os.environ["VELMORA_PID"], "--name", title],
                            check=True, capture_output=True, text=True, timeout=20)
     return found.stdout.split()[0]
 

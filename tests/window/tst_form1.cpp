@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "expectedmessages.h"
+#include "facts/windowtitle.h"
 #include "modalanswerer.h"
 #include "paletteroles.h"
 #include "window/form1.h"
@@ -256,7 +257,8 @@ void TestForm1::controls()
 
 void TestForm1::window()
 {
-    QCOMPARE(m_form->windowTitle(), u"Il tuo velmora - a cura della squadra Velmora"_s);
+    // The title form1.ui gives, which nothing may take away or change.
+    QCOMPARE(m_form->windowTitle(), QStringLiteral(VELMORA_WINDOW_TITLE));
     QCOMPARE(m_form->size(), QSize(9555 / 15, 7185 / 15));
     // Larger, it keeps its layout from the top-left corner (tst_desktop).
     QCOMPARE(m_form->minimumSize(), m_form->size());

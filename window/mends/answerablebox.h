@@ -3,15 +3,10 @@
 
 #pragma once
 
-// A message box that a Wayland desktop cannot take from the person; two mends
-// of window/mends/mends.cmake, where each is declared with where it was seen:
-// - GrowingBox: a box fixes its own size, and weston 10 ends the program when
-//   it maximizes one, with Qt 6.4.2. The box takes the size it is given.
-// - MinimizedBox: mutter 43 and kwin 5.27 minimize a box apart from its
-//   window and tell the program nothing, with Qt 6.4.2. The box maps itself
-//   anew when the window it blocks takes the keyboard.
-// No bug report found for either. Shown by tst_desktop_weston_unmended_GrowingBox
-// and tst_desktop_{mutter,kwin}_unmended_MinimizedBox.
+// A message box that a Wayland desktop cannot take from the person: the mends
+// GrowingBox and MinimizedBox, declared in window/mends/mends.cmake (each
+// fault, what the box does about it, where it was seen and works, the tests
+// that show it).
 
 #include <QMessageBox>
 

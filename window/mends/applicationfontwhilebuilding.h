@@ -3,15 +3,10 @@
 
 #pragma once
 
-// ApplicationFontWhileBuilding in window/mends/mends.cmake, where it is
-// declared with where it was seen: with Qt 6.4.2 and 6.8.2 a new line edit
-// lays its empty text out once in the application's font before it takes its
-// window's; where that font is a generic family ("Sans Serif", as Qt's own
-// themes give), finding a stand-in searches every installed font. No bug
-// report found. tst_applicationfont shows it on the Qt it runs on;
-// QT_LOGGING_RULES=qt.text.font.match.debug=true shows the search.
+// The mend ApplicationFontWhileBuilding, declared in window/mends/mends.cmake
+// (the fault, the mend, where it was seen and works, the test that shows it);
+// QT_LOGGING_RULES=qt.text.font.match.debug=true shows the font search.
 //
-// So the fields are made while the application's font is the window's own.
 // Qt takes an application font the program sets for its own choice, and
 // stops following the desktop's; so once the window stands, the application
 // takes the desktop's font back, and again each time the desktop's theme

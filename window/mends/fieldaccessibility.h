@@ -3,13 +3,9 @@
 
 #pragma once
 
-// FieldAccessibility in window/mends/mends.cmake, where it is declared with
-// where it was seen: what Qt 6.4.2 and 6.8.2 tell a screen reader of a plain
-// line edit is wrong. Its attribute runs cover no text, so Orca reads "170"
-// as "17"; the word at the end of its text hangs the program; its caret is
-// reported moving before its focus, so Tab into an empty field says nothing.
-// No bug report found. Shown by tst_atspi_unmended_FieldAccessibility;
-// scripts/orca.sh lets Orca say it.
+// The mend FieldAccessibility, declared in window/mends/mends.cmake (the
+// fault, the mend, where it was seen and works, the test that shows it);
+// scripts/orca.sh lets Orca say what it mends.
 
 class QAccessibleInterface;
 class QLineEdit;

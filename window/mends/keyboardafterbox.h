@@ -3,11 +3,8 @@
 
 #pragma once
 
-// KeyboardAfterBox in window/mends/mends.cmake, where it is declared with
-// where it was seen: when a message box closes, a window system with no
-// window manager (Xvfb, Qt's offscreen platform) gives the keyboard to no
-// window. No bug report: nothing there is meant to give it back. Shown by
-// tst_atspi_unmended_KeyboardAfterBox.
+// The mend KeyboardAfterBox, declared in window/mends/mends.cmake (the fault,
+// the mend, where it was seen and works, the test that shows it).
 
 class QWidget;
 

@@ -6,8 +6,10 @@
 # mend works, and the test that shows the fault still there with the mend
 # off. The code asks only whether a mend applies (mendguard.h); its guard, the
 # tests of its fault and the table in docs/desktops.md all follow from here
-# (cmake/Mends.cmake says how each field is read). After a change here,
-# `cmake -P cmake/UpdateMendTable.cmake` rewrites that table.
+# (cmake/Mends.cmake says how each field is read). QT <from> <before> is the
+# Qt versions from <from> up to, not including, <before>: QT 6.4 6.8 is every
+# 6.4.x to 6.7.x. After a change here, `cmake -P cmake/UpdateMendTable.cmake`
+# rewrites that table.
 
 declare_mend(GrowingBox
     SOURCE answerablebox.h
@@ -57,7 +59,7 @@ declare_mend(FieldAccessibility
 
 declare_mend(ApplicationFontWhileBuilding
     SOURCE applicationfontwhilebuilding.h
-    FAULT "A new line edit lays its empty text out once in the application's font before it takes its window's; where that font is a generic family, as Qt's own themes give, finding a stand-in searches every installed font (66 M of the 415 M instructions to the first frame on 2,500 fonts)."
+    FAULT "A new line edit lays its empty text out once in the application's font before it takes its window's; where that font is a generic family, as Qt's own themes give, finding a stand-in searches every installed font (bench/README.md has what it costs at start-up)."
     MEND "The fields are made while the application's font is the window's own; then the program gives the application the desktop's font back and follows it."
     PLATFORMS linux
     ANY_DESKTOP "the fault is in Qt's fontconfig font database, the same on every desktop"

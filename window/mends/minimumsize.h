@@ -3,11 +3,8 @@
 
 #pragma once
 
-// MinimumSize in window/mends/mends.cmake, where it is declared with where it
-// was seen: told only in kwin 6.3's first configure that it must draw its own
-// title bar, Qt 6.8.2 lays the window out smaller than its minimum by that
-// bar and the borders, though kwin asked for no size. No bug report found.
-// Shown by tst_desktop_kwin_unmended_MinimumSize.
+// The mend MinimumSize, declared in window/mends/mends.cmake (the fault, the
+// mend, where it was seen and works, the test that shows it).
 
 class QWidget;
 

@@ -6,7 +6,7 @@
 #include <QString>
 
 // The caption of every message box.
-inline QString applicationTitle()
+inline QString boxCaption()
 {
     return QStringLiteral("Il tuo velmora");
 }
