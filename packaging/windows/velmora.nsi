@@ -11,6 +11,9 @@
 ; view and Program Files, and where it cannot run, neither could the program.
 Target amd64-unicode
 SetCompressor /SOLID lzma
+; No file's time goes into the installer (each installed file takes the time
+; it is written), so it is the same from every build.
+SetDateSave off
 
 !include "${PACKAGE_NSH}"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\velmora"

@@ -14,8 +14,11 @@
 # the build (packaging/windows/notices.py). With a certificate
 # (VELMORA_SIGN_PKCS12, see scripts/windows/sign.sh) the program, the DLLs
 # built here and the installer are signed, and every signature is checked.
+# Any earlier package of the name goes first.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
+# Every time in the packages is the commit's (lib.sh).
+: "${SOURCE_DATE_EPOCH:?package.sh: no SOURCE_DATE_EPOCH given, and no git commit to take it from}"
 
 build=$(realpath "$1")
 mkdir -p "$2"
@@ -31,6 +34,7 @@ packing="$build/packing"
 stage="$packing/$name"
 symbols="$packing/$name-symbols"
 rm -rf "$packing"
+rm -f "$out/$name"* "$out/SHA256SUMS"
 cmake --install "$build" --prefix "$stage" >/dev/null
 
 # Symbols out, into a file beside each; the file named in the stripped one.
@@ -63,9 +67,21 @@ if [ -n "${VELMORA_SIGN_PKCS12:-}" ]; then
     echo "Signed: $(echo "$built_here" | tr '\n' ' ')"
 fi
 
-rm -f "$out/$name.zip" "$out/$name-symbols.zip"
-(cd "$packing" && zip -q -9 -r -X "$out/$name.zip" "$name")
-(cd "$packing" && zip -q -9 -r -X "$out/$name-symbols.zip" "$name-symbols")
+# Zips a folder of $packing so that only its files' names and contents make
+# the bytes: names in one order, every time the commit's, the modes of a
+# folder, a program and a file; without -X zip would add the owner, and its
+# times are local, so they are taken in UTC.
+zip_folder() { # <folder> <zip>
+    (
+        cd "$packing"
+        chmod -R u=rwX,go=rX "$1"
+        find "$1" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
+        rm -f "$2"
+        find "$1" | LC_ALL=C sort | TZ=UTC zip -q -9 -X -@ "$2"
+    )
+}
+zip_folder "$name" "$out/$name.zip"
+zip_folder "$name-symbols" "$out/$name-symbols.zip"
 "$repo_root/scripts/windows/make-installer.sh" "$stage" \
     "$build/packaging/windows/package.nsh" "$out/$name.exe"
 
