@@ -50,6 +50,12 @@ windows_build_packages=(cmake ninja-build g++-mingw-w64-x86-64-posix mingw-w64-t
 windows_test_packages=(nsis zip unzip osslsigncode wine wine64 xvfb xdotool x11-utils xclip
                        imagemagick)
 
+# Whether the Windows build signs: with a certificate (VELMORA_SIGN_PKCS12) or
+# with the signatures of a release (VELMORA_SIGN_ATTACH); scripts/windows/sign.sh.
+windows_signing() {
+    [ -n "${VELMORA_SIGN_PKCS12:-}${VELMORA_SIGN_ATTACH:-}" ]
+}
+
 # Installs those of the given Debian packages that are missing; as root, or
 # through sudo. Lists are refreshed only when an install fails without them.
 # A first argument --no-install-recommends leaves out what they recommend.

@@ -23,7 +23,7 @@ OutFile "${OUTFILE}"
 
 !ifdef SIGN
     ; Signed as written: the uninstaller before it goes inside, then the installer.
-    !uninstfinalize '"${SIGN}" "%1"'
+    !uninstfinalize '"${SIGN}" --as uninstall.exe "%1"'
     !finalize '"${SIGN}" "%1"'
 !endif
 

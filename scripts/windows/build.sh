@@ -11,8 +11,9 @@
 # installer and uninstaller.
 #
 # To sign the program, the DLLs built here and the installer, name a PKCS#12
-# certificate in VELMORA_SIGN_PKCS12 (and see scripts/windows/sign.sh);
-# without one, nothing is signed and the output says so.
+# certificate in VELMORA_SIGN_PKCS12, or a release's signatures to attach in
+# VELMORA_SIGN_ATTACH (see scripts/windows/sign.sh); without either, nothing
+# is signed and the output says so.
 #
 # Every check runs whatever an earlier one did, and goes into the run's
 # summary; the status is 1 if any failed. Only a failed step that the later
@@ -93,15 +94,17 @@ name="velmora-$version-win64"
 packages="$build/packages"
 check "exe resources" "$repo_root/tests/windows/check-resources.sh" "$build/velmora.exe" "$version"
 
-if [ -n "${VELMORA_SIGN_PKCS12:-}" ]; then
+if [ -n "${VELMORA_SIGN_ATTACH:-}" ]; then
+    echo "Signing with the signatures in $VELMORA_SIGN_ATTACH"
+elif [ -n "${VELMORA_SIGN_PKCS12:-}" ]; then
     echo "Signing with the certificate in $VELMORA_SIGN_PKCS12"
 else
     echo "NOT SIGNED: no certificate given (VELMORA_SIGN_PKCS12); Windows SmartScreen will warn about the installer"
 fi
 step=packages
 "$repo_root/scripts/windows/package.sh" "$build" "$packages" | tee "$build/package.log"
-if [ -n "${VELMORA_SIGN_PKCS12:-}" ]; then
-    summary_record "windows: signatures" passed "program, Qt DLLs and installer signed and verified"
+if windows_signing; then
+    summary_record "windows: signatures" passed "program, Qt DLLs, uninstaller and installer signed and verified"
 else
     summary_record "windows: signatures" skipped "no certificate given (VELMORA_SIGN_PKCS12)"
 fi

@@ -8,12 +8,15 @@
 #   velmora-<version>-win64.exe          its installer (scripts/windows/make-installer.sh)
 #   velmora-<version>-win64-symbols.zip  the symbols taken out of its programs
 #                                        and DLLs, for reading crash reports
+#   velmora-<version>-win64-signatures.zip  when signed, every signature in
+#                                        them, each a file of its own
 # The programs and DLLs go stripped, each naming its symbol file
 # (.gnu_debuglink); the notices, and the list of the source packages that
 # scripts/windows/package-sources.sh then packs beside them, are written from
 # the build (packaging/windows/notices.py). With a certificate
-# (VELMORA_SIGN_PKCS12, see scripts/windows/sign.sh) the program, the DLLs
-# built here and the installer are signed, and every signature is checked.
+# (VELMORA_SIGN_PKCS12, see scripts/windows/sign.sh), or a release's
+# signatures (VELMORA_SIGN_ATTACH), the program, the DLLs built here, the
+# uninstaller and the installer are signed, and every signature is checked.
 # Any earlier package of the name goes first.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
@@ -60,9 +63,10 @@ for name, source in package["files"]:
         print(name)
 PYTHON
 )
-if [ -n "${VELMORA_SIGN_PKCS12:-}" ]; then
+if windows_signing; then
+    export VELMORA_SIGNATURES="$packing/$name-signatures"
     while IFS= read -r file; do
-        "$repo_root/scripts/windows/sign.sh" "$stage/$file"
+        "$repo_root/scripts/windows/sign.sh" --as "$file" "$stage/$file"
     done <<<"$built_here"
     echo "Signed: $(echo "$built_here" | tr '\n' ' ')"
 fi
@@ -85,16 +89,23 @@ zip_folder "$name-symbols" "$out/$name-symbols.zip"
 "$repo_root/scripts/windows/make-installer.sh" "$stage" \
     "$build/packaging/windows/package.nsh" "$out/$name.exe"
 
-if [ -n "${VELMORA_SIGN_PKCS12:-}" ]; then
+if windows_signing; then
     while IFS= read -r file; do
         "$repo_root/scripts/windows/sign.sh" --verify "$stage/$file"
     done <<<"$built_here"
     "$repo_root/scripts/windows/sign.sh" --verify "$out/$name.exe"
+    # The signatures, published with the release; a rebuild that attached
+    # them carries the very file it took them from.
+    if [ -n "${VELMORA_SIGN_ATTACH:-}" ]; then
+        cp "$VELMORA_SIGN_ATTACH" "$out/$name-signatures.zip"
+    else
+        zip_folder "$name-signatures" "$out/$name-signatures.zip"
+    fi
 fi
 
 # Sizes in MB of 1000000 bytes.
 megabytes() { awk '{ printf "%.1f MB", $1 / 1000000 }'; }
-for file in "$out/$name.zip" "$out/$name.exe" "$out/$name-symbols.zip"; do
+for file in "$out/$name".{zip,exe} "$out/$name"-*.zip; do
     echo "Packed $file: $(stat -c %s "$file" | megabytes)"
 done
 find "$stage" -type f -printf '%s\n' | awk '{ bytes += $1 } END { print bytes, NR }' | {
