@@ -31,8 +31,8 @@ mkdir "$work/locales"
 localedef -i it_IT -f UTF-8 "$work/locales/it_IT.UTF-8"
 
 # Clones the commit into the folder $1 and builds there, with umask $2, time
-# zone $3 and locale $4, the .deb and the Windows packages, unsigned; each
-# build's log is kept beside its clone.
+# zone $3 and locale $4, the .deb and the Windows packages, unsigned, into
+# $1/out; should it fail, the end of its log is shown.
 build() {
     local root=$1
     mkdir -p "$root"
@@ -49,6 +49,7 @@ build() {
         bash scripts/windows/build.sh --packages-only
     ) >"$root/build.log" 2>&1 || {
         tail -n 40 "$root/build.log" >&2
+        summary_record "reproducible: the builds" failed "the build in $root failed"
         return 1
     }
     mkdir -p "$root/out/deb"
@@ -127,13 +128,14 @@ compare() { # <kind> <file> <folder> <folder> [reason]
 
 status=0
 first=$(date +%s)
-build "$work/a" 022 UTC C.UTF-8
+root_a=$work/a root_b=$work/b/second/clone
+build "$root_a" 022 UTC C.UTF-8
 # The second build's clock is at least a minute on.
 while [ "$(date +%s)" -lt $((first + 60)) ]; do sleep 1; done
-build "$work/b/second/clone" 002 Asia/Tokyo it_IT.UTF-8
-a=$work/a/out b=$work/b/second/clone/out
+build "$root_b" 002 Asia/Tokyo it_IT.UTF-8
+a=$root_a/out b=$root_b/out
 name=$(basename "$(ls "$a"/windows/*-win64.exe)" .exe)
-sources_skip=$(grep -o 'windows: sources archive .*' "$work/a/build.log" | sed 's/  */ /g' | tail -n 1)
+sources_skip=$(grep -o 'windows: sources archive .*' "$root_a/build.log" | sed 's/  */ /g' | tail -n 1)
 for file in deb/"$(basename "$a"/deb/velmora_*.deb)" deb/SHA256SUMS windows/"$name".{zip,exe} \
     "windows/$name-symbols.zip" windows/SHA256SUMS; do
     compare "" "$file" "$a" "$b" || status=1
@@ -141,19 +143,27 @@ done
 compare "" "windows/$name-sources.tar" "$a" "$b" \
     "neither build made it: ${sources_skip:-see the logs of both builds}" || status=1
 
-# The signed release, from the second build and the first one's signatures.
-if [ -n "${VELMORA_SIGN_PKCS12:-}" ]; then
-    (cd "$work/a/velmora" && umask 022 && unset SOURCE_DATE_EPOCH &&
-        TZ=UTC LC_ALL=C.UTF-8 scripts/windows/package.sh build/windows "$work/a/signed") >/dev/null
-    (cd "$work/b/second/clone/velmora" && umask 002 && unset SOURCE_DATE_EPOCH &&
-        VELMORA_SIGN_ATTACH="$work/a/signed/$name-signatures.zip" VELMORA_SIGN_PKCS12= \
-            TZ=Asia/Tokyo LC_ALL=it_IT.UTF-8 LOCPATH=$work/locales \
-            scripts/windows/package.sh build/windows "$work/b/signed") >/dev/null
+# The first build packed again, signed, and the second with those
+# signatures attached, into signed/ beside each clone.
+pack_signed() {
+    (cd "$root_a/velmora" && umask 022 && unset SOURCE_DATE_EPOCH &&
+        TZ=UTC LC_ALL=C.UTF-8 scripts/windows/package.sh build/windows "$root_a/signed") \
+        >"$root_a/signed.log" 2>&1 &&
+        (cd "$root_b/velmora" && umask 002 && unset SOURCE_DATE_EPOCH &&
+            VELMORA_SIGN_ATTACH="$root_a/signed/$name-signatures.zip" VELMORA_SIGN_PKCS12= \
+                TZ=Asia/Tokyo LC_ALL=it_IT.UTF-8 LOCPATH=$work/locales \
+                scripts/windows/package.sh build/windows "$root_b/signed") >"$root_b/signed.log" 2>&1
+}
+if [ -z "${VELMORA_SIGN_PKCS12:-}" ]; then
+    summary_record "reproducible: signed release" skipped "no certificate given (VELMORA_SIGN_PKCS12)"
+elif pack_signed; then
     for file in "$name.zip" "$name.exe"; do
-        compare "signed " "$file" "$work/a/signed" "$work/b/signed" || status=1
+        compare "signed " "$file" "$root_a/signed" "$root_b/signed" || status=1
     done
 else
-    summary_record "reproducible: signed release" skipped "no certificate given (VELMORA_SIGN_PKCS12)"
+    tail -n 20 "$root_a/signed.log" "$root_b/signed.log" >&2 || true
+    summary_record "reproducible: signed release" failed "signing or attaching the signatures failed"
+    status=1
 fi
 echo "check-reproducible: two builds and their comparison in $(took_since "$began")"
 exit "$status"
