@@ -5,7 +5,8 @@
 # Builds Qt for Windows with MinGW-w64 from Debian's qt6-base source package,
 # the very version of the host's own Qt tools, with Debian's patches applied,
 # once: the result is kept outside the clone, in a folder named after that
-# version and a hash of the options and compiler, which later runs reuse.
+# version and a hash of the options, the compiler and what makes its bytes
+# the same from every build, which later runs reuse.
 # Prints that folder on its last line.
 #
 # The source comes through an apt setup of its own, kept in the cache
