@@ -24,7 +24,8 @@ fail() {
 build_dir="$repo_root/build/release"
 package_dir="$build_dir/package"
 rm -rf "$package_dir"
-(cd "$build_dir" && cpack -G DEB -B "$package_dir")
+# Under umask 022, as CPack gives the package's members the modes it leaves.
+(cd "$build_dir" && umask 022 && cpack -G DEB -B "$package_dir")
 debs=("$package_dir"/velmora_*.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one package in $package_dir"
 deb=$(realpath "${debs[0]}")

@@ -5,6 +5,16 @@
 
 repo_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
+# Every date a build writes (resources, archives, headers of Windows programs,
+# signatures) is the commit's time, so every build of a commit is the same
+# bytes; one given by the caller stands. Only the log is read, so a clone of
+# another account's is read too.
+if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+    SOURCE_DATE_EPOCH=$(git -c safe.directory="$repo_root" -C "$repo_root" log -1 --format=%ct \
+        2>/dev/null) || unset SOURCE_DATE_EPOCH
+fi
+[ -z "${SOURCE_DATE_EPOCH:-}" ] || export SOURCE_DATE_EPOCH
+
 # What building and running the program needs on Debian 12; qt6-wayland lets
 # it run as a native client of a Wayland session.
 build_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libfontconfig-dev
@@ -39,6 +49,12 @@ windows_build_packages=(cmake ninja-build g++-mingw-w64-x86-64-posix mingw-w64-t
 # the program copies, ImageMagick to compare screenshots.
 windows_test_packages=(nsis zip unzip osslsigncode wine wine64 xvfb xdotool x11-utils xclip
                        imagemagick)
+
+# Whether the Windows build signs: with a certificate (VELMORA_SIGN_PKCS12) or
+# with the signatures of a release (VELMORA_SIGN_ATTACH); scripts/windows/sign.sh.
+windows_signing() {
+    [ -n "${VELMORA_SIGN_PKCS12:-}${VELMORA_SIGN_ATTACH:-}" ]
+}
 
 # Installs those of the given Debian packages that are missing; as root, or
 # through sudo. Lists are refreshed only when an install fails without them.

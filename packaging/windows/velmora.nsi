@@ -11,6 +11,9 @@
 ; view and Program Files, and where it cannot run, neither could the program.
 Target amd64-unicode
 SetCompressor /SOLID lzma
+; No file's time goes into the installer (each installed file takes the time
+; it is written), so it is the same from every build.
+SetDateSave off
 
 !include "${PACKAGE_NSH}"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\velmora"
@@ -20,7 +23,7 @@ OutFile "${OUTFILE}"
 
 !ifdef SIGN
     ; Signed as written: the uninstaller before it goes inside, then the installer.
-    !uninstfinalize '"${SIGN}" "%1"'
+    !uninstfinalize '"${SIGN}" --as uninstall.exe "%1"'
     !finalize '"${SIGN}" "%1"'
 !endif
 

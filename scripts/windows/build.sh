@@ -11,8 +11,14 @@
 # installer and uninstaller.
 #
 # To sign the program, the DLLs built here and the installer, name a PKCS#12
-# certificate in VELMORA_SIGN_PKCS12 (and see scripts/windows/sign.sh);
-# without one, nothing is signed and the output says so.
+# certificate in VELMORA_SIGN_PKCS12, or a release's signatures to attach in
+# VELMORA_SIGN_ATTACH (see scripts/windows/sign.sh); without either, nothing
+# is signed and the output says so. SHA256SUMS, beside the packages, lists
+# them all.
+#
+# With --packages-only, it builds the program alone and packs it, the
+# sources archive included, and checks nothing under Wine
+# (scripts/check-reproducible.sh).
 #
 # Every check runs whatever an earlier one did, and goes into the run's
 # summary; the status is 1 if any failed. Only a failed step that the later
@@ -57,6 +63,9 @@ finish() {
 summary_begin
 trap finish EXIT
 
+packages_only=
+[ "${1:-}" != --packages-only ] || packages_only=1
+
 failed=0
 # Runs a check and records how it ended; the run goes on either way.
 check() { # <name> <command...>
@@ -86,22 +95,24 @@ cached_qt=$(sed -n 's/^Qt6_DIR:PATH=//p' "$build/CMakeCache.txt" 2>/dev/null || 
 fresh=()
 [ -z "$cached_qt" ] || [[ $cached_qt == "$VELMORA_WINDOWS_QT"/* ]] || fresh=(--fresh)
 cmake --preset windows "${fresh[@]}"
-cmake --build --preset windows --parallel 2
+cmake --build --preset windows --parallel 2 ${packages_only:+--target velmora}
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 name="velmora-$version-win64"
 packages="$build/packages"
 check "exe resources" "$repo_root/tests/windows/check-resources.sh" "$build/velmora.exe" "$version"
 
-if [ -n "${VELMORA_SIGN_PKCS12:-}" ]; then
+if [ -n "${VELMORA_SIGN_ATTACH:-}" ]; then
+    echo "Signing with the signatures in $VELMORA_SIGN_ATTACH"
+elif [ -n "${VELMORA_SIGN_PKCS12:-}" ]; then
     echo "Signing with the certificate in $VELMORA_SIGN_PKCS12"
 else
     echo "NOT SIGNED: no certificate given (VELMORA_SIGN_PKCS12); Windows SmartScreen will warn about the installer"
 fi
 step=packages
 "$repo_root/scripts/windows/package.sh" "$build" "$packages" | tee "$build/package.log"
-if [ -n "${VELMORA_SIGN_PKCS12:-}" ]; then
-    summary_record "windows: signatures" passed "program, Qt DLLs and installer signed and verified"
+if windows_signing; then
+    summary_record "windows: signatures" passed "program, Qt DLLs, uninstaller and installer signed and verified"
 else
     summary_record "windows: signatures" skipped "no certificate given (VELMORA_SIGN_PKCS12)"
 fi
@@ -111,29 +122,32 @@ summary_record "windows: packages" passed "$sizes"
 check "notices" "$repo_root/tests/windows/check-notices.sh" "$packages/$name.zip" "$version" \
     "$VELMORA_WINDOWS_QT"
 
-step="Wine"
-work=$(mktemp -d)
-start_wine "$work"
-
-# The tests find Qt's and GCC's DLLs where they were built and installed.
-gcc_runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
-winpthread=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libwinpthread-1.dll)")
-WINEPATH="$(windows_path_of "$VELMORA_WINDOWS_QT/bin");$(windows_path_of "$gcc_runtime");$(windows_path_of "$winpthread")"
-export WINEPATH
 step=
-check "tests under Wine" ctest --preset windows
-unset WINEPATH
-wineserver --kill || true
+if [ -z "$packages_only" ]; then
+    step="Wine"
+    work=$(mktemp -d)
+    start_wine "$work"
 
-# The program as shipped: stripped, from the package's folder. The window,
-# icon, scaling and screen-reader checks record their own outcome.
-packed="$build/packing/$name"
-own_check window "$repo_root/tests/windows/check-window.sh" "$packed"
-own_check icon "$repo_root/tests/windows/check-icon.sh" "$packed/velmora.exe" "$repo_root/resources/icon.ico"
-own_check scaling "$repo_root/tests/windows/check-scaling.sh" "$packed"
-own_check "screen reader" "$repo_root/tests/windows/check-uia.sh" "$packed"
-check "installer under Wine" "$repo_root/tests/windows/check-installer.sh" \
-    "$packages/$name.exe" "$version" "$packed"
+    # The tests find Qt's and GCC's DLLs where they were built and installed.
+    gcc_runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
+    winpthread=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libwinpthread-1.dll)")
+    WINEPATH="$(windows_path_of "$VELMORA_WINDOWS_QT/bin");$(windows_path_of "$gcc_runtime");$(windows_path_of "$winpthread")"
+    export WINEPATH
+    step=
+    check "tests under Wine" ctest --preset windows
+    unset WINEPATH
+    wineserver --kill || true
+
+    # The program as shipped: stripped, from the package's folder. The window,
+    # icon, scaling and screen-reader checks record their own outcome.
+    packed="$build/packing/$name"
+    own_check window "$repo_root/tests/windows/check-window.sh" "$packed"
+    own_check icon "$repo_root/tests/windows/check-icon.sh" "$packed/velmora.exe" "$repo_root/resources/icon.ico"
+    own_check scaling "$repo_root/tests/windows/check-scaling.sh" "$packed"
+    own_check "screen reader" "$repo_root/tests/windows/check-uia.sh" "$packed"
+    check "installer under Wine" "$repo_root/tests/windows/check-installer.sh" \
+        "$packages/$name.exe" "$version" "$packed"
+fi
 
 # The sources last: fetching them may fail, and the checks above are worth
 # having all the same. Where Debian's mirror here does not have a source
@@ -143,5 +157,9 @@ own_check "sources archive" "$repo_root/scripts/windows/package-sources.sh" "$bu
     check "sources" "$repo_root/tests/windows/check-sources.sh" \
         "$packages/$name-sources.tar" "$packages/$name.zip"
 
-echo "Windows, in ${SECONDS} s: $(cd "$packages" && ls "$name"* | paste -s -d ' ')"
+# Every release file, for sha256sum --check.
+(cd "$packages" && find . -maxdepth 1 -name "$name*" -printf '%f\n' | LC_ALL=C sort |
+    xargs sha256sum -- >SHA256SUMS)
+
+echo "Windows, in ${SECONDS} s: $(cd "$packages" && ls "$name"* SHA256SUMS | paste -s -d ' ')"
 exit "$failed"

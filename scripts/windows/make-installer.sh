@@ -10,9 +10,9 @@
 # licence, from the folder's licenses\velmora\ (where
 # packaging/windows/notices.py puts it), on a page of its own; it copies
 # exactly the files of the folder, and its uninstaller removes exactly them,
-# then each folder, deepest first, if it is left empty. With a certificate
-# (VELMORA_SIGN_PKCS12, see scripts/windows/sign.sh) the uninstaller and the
-# installer are signed as makensis writes them.
+# then each folder, deepest first, if it is left empty. With a certificate or
+# a release's signatures (see scripts/windows/sign.sh) the uninstaller and
+# the installer are signed as makensis writes them.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
 
@@ -40,9 +40,11 @@ done >"$lists/install-files.nsh"
     done
 } >"$lists/uninstall-files.nsh"
 
+# The files' size alone: a folder's own size depends on the file system.
+size_kb=$(find "$stage" -type f -printf '%s\n' | awk '{ bytes += $1 } END { print int((bytes + 1023) / 1024) }')
 sign=()
-[ -z "${VELMORA_SIGN_PKCS12:-}" ] || sign=(-DSIGN="$repo_root/scripts/windows/sign.sh")
+! windows_signing || sign=(-DSIGN="$repo_root/scripts/windows/sign.sh")
 makensis -V2 -INPUTCHARSET UTF8 "${sign[@]}" \
     -DPACKAGE_NSH="$info" -DICON="$repo_root/resources/icon-windows.ico" \
-    -DSIZE_KB="$(du -sk --apparent-size "$stage" | cut -f1)" -DFILE_LISTS="$lists" -DLICENCE="$licence" \
+    -DSIZE_KB="$size_kb" -DFILE_LISTS="$lists" -DLICENCE="$licence" \
     -DOUTFILE="$(realpath -m "$installer")" "$repo_root/packaging/windows/velmora.nsi"

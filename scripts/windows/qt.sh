@@ -5,7 +5,8 @@
 # Builds Qt for Windows with MinGW-w64 from Debian's qt6-base source package,
 # the very version of the host's own Qt tools, with Debian's patches applied,
 # once: the result is kept outside the clone, in a folder named after that
-# version and a hash of the options and compiler, which later runs reuse.
+# version and a hash of the options, the compiler and what makes its bytes
+# the same from every build, which later runs reuse.
 # Prints that folder on its last line.
 #
 # The source comes through an apt setup of its own, kept in the cache
@@ -75,7 +76,13 @@ qt_options=(
 source_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev-tools)
 dsc=$(debian_source qt6-base "$source_version")
 compiler=$(x86_64-w64-mingw32-g++-posix --version | head -n 1)
-hash=$(printf '%s\n' "${qt_options[@]}" "$compiler" | sha256sum | cut -c1-12)
+# The build's folder goes by its name alone into what is built (a message's
+# __FILE__ in Qt6Widgets.dll), so the DLLs are the same in every home; the
+# dates are the source's (below). Both are part of the hash, as they change
+# the bytes.
+source_map="qt6-base-${source_version#*:}"
+reproducible=("-ffile-prefix-map=<build folder>=$source_map" "SOURCE_DATE_EPOCH=<changelog>")
+hash=$(printf '%s\n' "${qt_options[@]}" "${reproducible[@]}" "$compiler" | sha256sum | cut -c1-12)
 prefix="$cache/qt-${source_version#*:}-mingw-$hash"
 
 # What the DLLs' recipients are owed, copied out of the unpacked source $1,
@@ -105,6 +112,12 @@ if [ ! -e "$prefix/.complete" ]; then
     mkdir -p "$work" "$prefix"
     # dpkg-source applies Debian's patches and names each in the log.
     dpkg-source -x "$dsc" "$work/src" >&2
+    # Qt's dates (its resources' times, its DLLs' headers) are its source's,
+    # the time of the changelog entry, as Debian builds it: not the commit of
+    # ours that happens to build the cache, so a build from nothing at any
+    # commit is the same bytes.
+    SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$work/src/debian/changelog" -STimestamp)
+    export SOURCE_DATE_EPOCH
     # Qt's installed files name the toolchain they were built with: a copy of
     # their own keeps them working whatever becomes of this clone.
     cp "$repo_root/cmake/mingw-w64-x86_64.cmake" "$prefix/"
@@ -119,6 +132,8 @@ if [ ! -e "$prefix/.complete" ]; then
         -DCMAKE_TOOLCHAIN_FILE="$prefix/mingw-w64-x86_64.cmake" \
         -DCMAKE_INSTALL_PREFIX="$prefix" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+        -DCMAKE_C_FLAGS="-ffile-prefix-map=$work=$source_map" \
+        -DCMAKE_CXX_FLAGS="-ffile-prefix-map=$work=$source_map" \
         "${qt_options[@]}" >&2
     nice -n 10 cmake --build "$work/build" --parallel "$(nproc)" >&2
     cmake --install "$work/build" >&2

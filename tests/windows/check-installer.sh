@@ -54,7 +54,7 @@ cp -r "$package" "$work/older/files"
 echo "Un file della versione precedente" >"$work/older/files/translations/vecchio.txt"
 sed -e "s/^!define VERSION .*/!define VERSION \"$older_version\"/" \
     -e 's/^!define VI_VERSION .*/!define VI_VERSION "0.0.0.1"/' "$info" >"$work/older/package.nsh"
-(unset VELMORA_SIGN_PKCS12 && "$repo_root/scripts/windows/make-installer.sh" \
+(unset VELMORA_SIGN_PKCS12 VELMORA_SIGN_ATTACH && "$repo_root/scripts/windows/make-installer.sh" \
     "$work/older/files" "$work/older/package.nsh" "$work/older/velmora-$older_version-win64.exe")
 
 key='Software\Microsoft\Windows\CurrentVersion\Uninstall\velmora'
@@ -90,7 +90,7 @@ check() {
     [ -f "$menu/$product.lnk" ] || fail "$mode: no Start menu entry in $menu"
     echo "$mode: installed over version $older_version in $folder, its file gone"
     # The uninstaller the installer wrote is signed too, when the installer is.
-    [ -z "${VELMORA_SIGN_PKCS12:-}" ] || "$repo_root/scripts/windows/sign.sh" --verify "$folder/uninstall.exe" \
+    ! windows_signing || "$repo_root/scripts/windows/sign.sh" --verify "$folder/uninstall.exe" \
         || fail "$mode: the installed uninstaller is not signed"
 
     # Apps & features.
