@@ -65,10 +65,6 @@ qt_options=(
     -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_freetype=OFF
     -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF
     -DFEATURE_system_doubleconversion=OFF
-    # The same DLLs from every build: no link time in their PE headers.
-    -DCMAKE_SHARED_LINKER_FLAGS=-Wl,--no-insert-timestamp
-    -DCMAKE_MODULE_LINKER_FLAGS=-Wl,--no-insert-timestamp
-    -DCMAKE_EXE_LINKER_FLAGS=-Wl,--no-insert-timestamp
 )
 
 # The host's moc, uic and rcc must fit the headers, so the source is the
@@ -121,14 +117,7 @@ if [ ! -e "$prefix/.complete" ]; then
     # Qt's installed files name the toolchain they were built with: a copy of
     # their own keeps them working whatever becomes of this clone.
     cp "$repo_root/cmake/mingw-w64-x86_64.cmake" "$prefix/"
-    # The DLLs name neither the folder they were built in (Qt's messages
-    # carry __FILE__) nor the clock (rcc writes each resource's time): the
-    # source package's own date stands for it, as in Debian's builds.
-    prefix_map="-ffile-prefix-map=$work=qt6-base"
-    SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$work/src/debian/changelog" -STimestamp)
-    export SOURCE_DATE_EPOCH
     nice -n 10 cmake -G Ninja -S "$work/src" -B "$work/build" \
-        -DCMAKE_C_FLAGS="$prefix_map" -DCMAKE_CXX_FLAGS="$prefix_map" \
         -DCMAKE_TOOLCHAIN_FILE="$prefix/mingw-w64-x86_64.cmake" \
         -DCMAKE_INSTALL_PREFIX="$prefix" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
