@@ -111,6 +111,12 @@ summary_record "windows: packages" passed "$sizes"
 check "notices" "$repo_root/tests/windows/check-notices.sh" "$packages/$name.zip" "$version" \
     "$VELMORA_WINDOWS_QT"
 
+# The same checks under Debian 13's Wine, in a root of its own; before this
+# Wine takes HOME, under which the root's packages are kept.
+packed="$build/packing/$name"
+own_check "Debian 13's Wine" "$repo_root/scripts/windows/check-trixie-wine.sh" "$packed" \
+    "$packages/$name.exe" "$version"
+
 step="Wine"
 work=$(mktemp -d)
 start_wine "$work"
@@ -125,15 +131,10 @@ check "tests under Wine" ctest --preset windows
 unset WINEPATH
 wineserver --kill || true
 
-# The program as shipped: stripped, from the package's folder. The window,
-# icon, scaling and screen-reader checks record their own outcome.
-packed="$build/packing/$name"
-own_check window "$repo_root/tests/windows/check-window.sh" "$packed"
-own_check icon "$repo_root/tests/windows/check-icon.sh" "$packed/velmora.exe" "$repo_root/resources/icon.ico"
-own_check scaling "$repo_root/tests/windows/check-scaling.sh" "$packed"
-own_check "screen reader" "$repo_root/tests/windows/check-uia.sh" "$packed"
-check "installer under Wine" "$repo_root/tests/windows/check-installer.sh" \
-    "$packages/$name.exe" "$version" "$packed"
+# The program as shipped, from the package's folder; each check records its
+# own outcome, naming the Wine.
+own_check "shipped program" "$repo_root/tests/windows/check-shipped.sh" "$packed" \
+    "$packages/$name.exe" "$version"
 
 # The sources last: fetching them may fail, and the checks above are worth
 # having all the same. Where Debian's mirror here does not have a source

@@ -32,7 +32,7 @@ finish() {
 }
 fail() {
     echo "windows-check-scaling: $*" >&2
-    summary_record "windows: scaling" failed "$*"
+    record_under_wine scaling failed "$*"
     exit 1
 }
 
@@ -163,4 +163,4 @@ for scale in 100 125 150 200; do
     program=
     wait_for "end of the program at $scale %" 20 gone '^Il tuo velmora - '
 done
-summary_record "windows: scaling" passed "client area ${sizes[*]}"
+record_under_wine scaling passed "client area ${sizes[*]}"
