@@ -8,7 +8,8 @@
 # (scripts/windows/package.sh) into build/windows/packages/: the installer,
 # the zip, the symbols and the sources. Under Wine, in a private prefix on a
 # private X server: every test, the program as a person uses it, and the
-# installer and uninstaller.
+# installer and uninstaller; the program and the installer also under Debian
+# 13's Wine, in a root of its own (check-trixie-wine.sh).
 #
 # To sign the program, the DLLs built here and the installer, name a PKCS#12
 # certificate in VELMORA_SIGN_PKCS12 (and see scripts/windows/sign.sh);
