@@ -138,7 +138,7 @@ text_width() { # <capture> <scale>
 # height, and its width around the text, are the ones at 100 % times the
 # scale, within 2 %. The text is as wide as Wine's message font draws it at
 # that size, which hinting makes no multiple of the size at 100 % (Wine
-# 10.0's: 170 pixels at 100 %, 206 at 125 %).
+# 10.0's, docs/windows.md).
 check_box() { # <scale>
     local scale=$1 box measure client text frame
     xdotool mousemove --window "$window" $((564 * scale / 100)) $((272 * scale / 100)) click 1
