@@ -28,6 +28,7 @@
 # the root is deleted on exit.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+source "$repo_root/scripts/lib-debian-root.sh"
 
 # The README's two commands. run.sh ends by becoming the program, which runs
 # until it is closed: it has started once run.sh has become it and it is
@@ -49,36 +50,6 @@ readme_commands='
     kill "$run"
     echo "scripts/run.sh built and started the program"
     bash scripts/test.sh'
-
-# Inside the new namespaces: proc, sys, a /dev of the few devices a program
-# needs with its own terminals and shared memory, and empty /tmp and /run;
-# then the command, in the folder given, as root or as the account given.
-# shellcheck disable=SC2016
-enter_root='
-    root=$1 account=$2 directory=$3
-    shift 3
-    mount -t proc proc "$root/proc"
-    mount -t sysfs sysfs "$root/sys"
-    mount -t tmpfs -o mode=755,nosuid tmpfs "$root/dev"
-    for device in null zero full random urandom tty; do
-        touch "$root/dev/$device"
-        mount --bind "/dev/$device" "$root/dev/$device"
-    done
-    mkdir "$root/dev/pts" "$root/dev/shm"
-    mount -t devpts -o newinstance,ptmxmode=0666 devpts "$root/dev/pts"
-    ln -s pts/ptmx "$root/dev/ptmx"
-    mount -t tmpfs -o mode=1777 tmpfs "$root/dev/shm"
-    ln -s /proc/self/fd "$root/dev/fd"
-    ln -s /proc/self/fd/0 "$root/dev/stdin"
-    ln -s /proc/self/fd/1 "$root/dev/stdout"
-    ln -s /proc/self/fd/2 "$root/dev/stderr"
-    mount -t tmpfs -o mode=1777 tmpfs "$root/tmp"
-    mount -t tmpfs -o mode=755 tmpfs "$root/run"
-    as=()
-    [ "$account" = root ] || as=(runuser -u "$account" --)
-    exec chroot "$root" "${as[@]}" /usr/bin/env -i HOME="$(chroot "$root" sh -c "echo ~$account")" \
-        LANG=C.UTF-8 TERM="${TERM:-dumb}" PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-        /bin/bash -c "cd \"\$0\" && exec \"\$@\"" "$directory" "$@"'
 
 # A person with sudo rights, as the first account of a fresh installation has;
 # run inside the brand-new root, whose /etc it alone changes.
@@ -115,18 +86,7 @@ main() {
     shift
 
     ensure_packages debootstrap git
-    mirror=http://deb.debian.org/debian
-    cache=${XDG_CACHE_HOME:-$HOME/.cache}/velmora
-    tarball=$cache/debootstrap-$release-minbase.tgz
-    if [ -z "$(find "$tarball" -mtime -7 2>/dev/null)" ]; then
-        mkdir -p "$cache"
-        local make
-        make=$(mktemp -d "${TMPDIR:-/var/tmp}/velmora-$release.XXXXXX")
-        debootstrap --variant=minbase --make-tarball="$make/packages.tgz" \
-            "$release" "$make/root" "$mirror"
-        mv "$make/packages.tgz" "$tarball"
-        rm -rf "$make"
-    fi
+    debian_root_tarball "$release"
 
     # The mounts went with their namespace; --one-file-system keeps rm inside
     # a root should one have stayed.
@@ -151,11 +111,7 @@ check_in_new_root() { # <root|user> [command ...]
     work=$(mktemp -d "${TMPDIR:-/var/tmp}/velmora-$release.XXXXXX")
     works+=("$work")
     root=$work/root
-    debootstrap --variant=minbase --unpack-tarball="$tarball" "$release" "$root" "$mirror"
-    cp /etc/resolv.conf "$root/etc/resolv.conf"
-    # Packages installed in the root start no services.
-    printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
-    chmod +x "$root/usr/sbin/policy-rc.d"
+    new_debian_root "$root" "$release"
     start=$SECONDS
 
     if [ -n "$package" ]; then
@@ -190,8 +146,7 @@ check_in_new_root() { # <root|user> [command ...]
 }
 
 in_root() { # <account> <folder> <command> [arguments...]
-    unshare --mount --pid --fork --kill-child -- \
-        bash -euo pipefail -c "$enter_root" enter "$root" "$@"
+    in_debian_root "$root" "$@"
 }
 
 main "$@"

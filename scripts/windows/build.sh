@@ -8,7 +8,8 @@
 # (scripts/windows/package.sh) into build/windows/packages/: the installer,
 # the zip, the symbols and the sources. Under Wine, in a private prefix on a
 # private X server: every test, the program as a person uses it, and the
-# installer and uninstaller.
+# installer and uninstaller; the program and the installer also under Debian
+# 13's Wine, in a root of its own (check-trixie-wine.sh).
 #
 # To sign the program, the DLLs built here and the installer, name a PKCS#12
 # certificate in VELMORA_SIGN_PKCS12, or a release's signatures to attach in
@@ -124,6 +125,12 @@ check "notices" "$repo_root/tests/windows/check-notices.sh" "$packages/$name.zip
 
 step=
 if [ -z "$packages_only" ]; then
+    # The same checks under Debian 13's Wine, in a root of its own; before this
+    # Wine takes HOME, under which the root's packages are kept.
+    packed="$build/packing/$name"
+    own_check "Debian 13's Wine" "$repo_root/scripts/windows/check-trixie-wine.sh" "$packed" \
+        "$packages/$name.exe" "$version"
+
     step="Wine"
     work=$(mktemp -d)
     start_wine "$work"
@@ -138,15 +145,10 @@ if [ -z "$packages_only" ]; then
     unset WINEPATH
     wineserver --kill || true
 
-    # The program as shipped: stripped, from the package's folder. The window,
-    # icon, scaling and screen-reader checks record their own outcome.
-    packed="$build/packing/$name"
-    own_check window "$repo_root/tests/windows/check-window.sh" "$packed"
-    own_check icon "$repo_root/tests/windows/check-icon.sh" "$packed/velmora.exe" "$repo_root/resources/icon.ico"
-    own_check scaling "$repo_root/tests/windows/check-scaling.sh" "$packed"
-    own_check "screen reader" "$repo_root/tests/windows/check-uia.sh" "$packed"
-    check "installer under Wine" "$repo_root/tests/windows/check-installer.sh" \
-        "$packages/$name.exe" "$version" "$packed"
+    # The program as shipped, from the package's folder; each check records its
+    # own outcome, naming the Wine.
+    own_check "shipped program" "$repo_root/tests/windows/check-shipped.sh" "$packed" \
+        "$packages/$name.exe" "$version"
 fi
 
 # The sources last: fetching them may fail, and the checks above are worth

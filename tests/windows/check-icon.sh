@@ -30,7 +30,7 @@ finish() {
 trap finish EXIT
 fail() {
     echo "windows-check-icon: $*" >&2
-    summary_record "windows: icon" failed "$*"
+    record_under_wine icon failed "$*"
     exit 1
 }
 
@@ -106,4 +106,4 @@ for number, line in enumerate(open(sys.argv[2])):
 sys.exit(1 if failed else 0)
 PYTHON
 
-summary_record "windows: icon" passed "clear around the figure on light and dark; full colour at ${sizes[*]}"
+record_under_wine icon passed "clear around the figure on light and dark; full colour at ${sizes[*]}"

@@ -18,8 +18,11 @@
 # left out of the check, as is the folder of every user's own programs, which
 # a first per-user install makes and which stays, as on Windows, for others
 # to use.
-set -euo pipefail
+set -eEuo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib.sh"
+# A command that fails ends the check, saying which: one once ended it with
+# no word, under Wine 10.0 on a busy machine.
+trap 'echo "windows-check-installer: line $LINENO failed: $BASH_COMMAND" >&2' ERR
 
 installer=$(realpath "$1")
 version=$2
@@ -63,8 +66,8 @@ contents() {
     find "$drive_c" -path "$drive_c/users/*/Temp" -prune \
         -o ! -path "$drive_c/users/*/AppData/Local/Programs" -print | LC_ALL=C sort
 }
-value() { # <hive> <name>: a value of the Apps & features entry
-    wine reg query "$1\\$key" /v "$2" 2>/dev/null | tr -d '\r' |
+value() { # <hive> <name>: a value of the Apps & features entry, or nothing
+    { wine reg query "$1\\$key" /v "$2" 2>/dev/null || true; } | tr -d '\r' |
         sed -n "s/^ *$2 *REG_[A-Z_]* *//p"
 }
 linux_path() { winepath --unix "$1" 2>/dev/null; }

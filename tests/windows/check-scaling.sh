@@ -32,7 +32,7 @@ finish() {
 }
 fail() {
     echo "windows-check-scaling: $*" >&2
-    summary_record "windows: scaling" failed "$*"
+    record_under_wine scaling failed "$*"
     exit 1
 }
 
@@ -125,11 +125,22 @@ check_window() { # <scale>
         fail "at $scale % the layout differs from Linux's"
 }
 
+# The width of the text a box shows, as drawn: its dark pixels right of the
+# icon (50 pixels at 100 %), in the box's upper part, above the buttons.
+text_width() { # <capture> <scale>
+    local width height left=$((50 * $2 / 100))
+    read -r width height <<<"$(identify -format '%w %h' "$1")"
+    convert "$1" -crop "$((width - left))x$((height * 55 / 100))+$left+0" +repage \
+        -colorspace gray -threshold 50% -negate -format '%@' info: | sed 's/x.*//'
+}
+
 # The box the assessment button (496, 208; 137x129) gives, at the scale: its
-# client area is the one at 100 % times the scale, within 2 %, whatever the
-# fonts make of the text.
+# height, and its width around the text, are the ones at 100 % times the
+# scale, within 2 %. The text is as wide as Wine's message font draws it at
+# that size, which hinting makes no multiple of the size at 100 % (Wine
+# 10.0's, docs/windows.md).
 check_box() { # <scale>
-    local scale=$1 box measure client
+    local scale=$1 box measure client text frame
     xdotool mousemove --window "$window" $((564 * scale / 100)) $((272 * scale / 100)) click 1
     box=$(find_window '^Il tuo velmora$' 20) || fail "no message box at $scale % within 20 s"
     wait_for "first paint of the message box at $scale %" 20 box_painted "$box"
@@ -137,11 +148,13 @@ check_box() { # <scale>
     read -r _ client _ <<<"$measure"
     import -window "$box" "$work/box.png"
     keep "$work/box.png" "box-$scale.png"
-    echo "  its message box: client area $client"
-    box_at_100=${box_at_100:-$client}
-    if ! scaled "${client%x*}" "${box_at_100%x*}" "$scale" 2 ||
-        ! scaled "${client#*x}" "${box_at_100#*x}" "$scale" 2; then
-        fail "the box is $client at $scale %, not $box_at_100 times $scale %"
+    text=$(text_width "$work/box.png" "$scale")
+    frame=$((${client%x*} - text))x${client#*x}
+    echo "  its message box: client area $client, its text $text wide: around it ${frame}"
+    box_at_100=${box_at_100:-$frame}
+    if ! scaled "${frame%x*}" "${box_at_100%x*}" "$scale" 2 ||
+        ! scaled "${frame#*x}" "${box_at_100#*x}" "$scale" 2; then
+        fail "around its text, the box is $frame at $scale %, not $box_at_100 times $scale %"
     fi
     xdotool key Return
     wait_for "closing of the message box at $scale %" 10 gone '^Il tuo velmora$'
@@ -163,4 +176,4 @@ for scale in 100 125 150 200; do
     program=
     wait_for "end of the program at $scale %" 20 gone '^Il tuo velmora - '
 done
-summary_record "windows: scaling" passed "client area ${sizes[*]}"
+record_under_wine scaling passed "client area ${sizes[*]}"

@@ -12,6 +12,7 @@
 # Windows, copies its text. Prints how many tries each read needed.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib.sh"
+source "$repo_root/tests/windows/lib-wine.sh"
 source "$repo_root/tests/windows/lib-window.sh"
 
 folder=$1
@@ -26,7 +27,7 @@ trap finish EXIT
 
 fail() {
     echo "windows-check-window: $*" >&2
-    summary_record "windows: window" failed "$*"
+    record_under_wine window failed "$*"
     exit 1
 }
 
@@ -131,5 +132,5 @@ echo "The warning: Il peso \"abc\" non è un numero."
 kill -0 "$program" 2>/dev/null || fail "the program has ended"
 tries=$(paste -s -d ';' "$tries_log" | sed 's/;/, /g')
 echo "Tries of each read: $tries"
-summary_record "windows: window" passed \
+record_under_wine window passed \
     "637x479, laid out as on Linux; advice, keys back after it, results and warning; tries: $tries"

@@ -68,3 +68,13 @@ forget_wine_servers() {
 windows_path_of() {
     winepath --windows "$1" 2>/dev/null
 }
+
+# Which Wine runs the checks, as their records name it: "Wine 10.0".
+wine_label() {
+    wine --version | sed -n 's/^wine-\([0-9.]*\).*/Wine \1/p'
+}
+
+# A check's record in the run's summary, naming the Wine it ran under.
+record_under_wine() { # <check> <passed|failed|skipped> [why]
+    summary_record "windows: $1 (${wine_label_cached:=$(wine_label)})" "${@:2}"
+}

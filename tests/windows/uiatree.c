@@ -2,11 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // What a screen reader on Windows reaches of a window through UI Automation:
-// the window's element, the element that has the keyboard focus, then the
-// tree of the window's elements, each with its control type, name, value and
-// help text, printed as they come:
+// the window's element, the tree of the window's elements, each child window
+// asked for its own element, then the element that has the keyboard focus,
+// each element with its control type, name, value and help text, printed as
+// they come; last, which window has Windows' own focus, to compare:
 //
 //     uiatree.exe <title>
+//
+// The focus comes last, as a Wine that lacks it stops the client there.
 //
 // Uses the node functions of uiautomationcore.dll, the layer under the COM
 // client interfaces, which MinGW's headers do not declare; they are declared
@@ -144,6 +147,35 @@ static void printNode(HUIANODE node, int depth)
     fflush(stdout);
 }
 
+// The window that has Windows' own keyboard focus in the thread of the given
+// window, by its class, for comparison with UI Automation's focus.
+static void printWindowsFocus(HWND window)
+{
+    GUITHREADINFO info = {.cbSize = sizeof info};
+    wchar_t kind[64] = L"none";
+    if (GetGUIThreadInfo(GetWindowThreadProcessId(window, NULL), &info) && info.hwndFocus)
+        GetClassNameW(info.hwndFocus, kind, 64);
+    printf("windows focus: %ls, foreground %s\n", kind,
+           GetForegroundWindow() == window ? "this window" : "another");
+}
+
+// Each child window, asked for its own node: Windows' own controls are
+// windows of their own.
+static BOOL CALLBACK printChildWindow(HWND window, LPARAM unused)
+{
+    (void)unused;
+    HUIANODE node = NULL;
+    wchar_t kind[64] = L"";
+    GetClassNameW(window, kind, 64);
+    printf("window %ls:", kind);
+    if (SUCCEEDED(uia.nodeFromHandle(window, &node)) && node) {
+        printNode(node, 0);
+        uia.nodeRelease(node);
+    } else
+        printf(" no node\n");
+    return TRUE;
+}
+
 static void walk(HUIANODE node, int depth)
 {
     printNode(node, depth);
@@ -153,6 +185,21 @@ static void walk(HUIANODE node, int depth)
         uia.nodeRelease(child);
         child = next;
     }
+}
+
+static void printFocus(HWND window)
+{
+    SAFEARRAY *array = NULL;
+    BSTR structure = NULL;
+    HUIANODE focus =
+        nodeOf(uia.nodeFromFocus(&justTheNode, &array, &structure), array, structure, "focus");
+    printf("focus:");
+    if (focus) {
+        printNode(focus, 0);
+        uia.nodeRelease(focus);
+    } else
+        printf(" none\n");
+    printWindowsFocus(window);
 }
 
 int wmain(int argc, wchar_t **argv)
@@ -178,20 +225,12 @@ int wmain(int argc, wchar_t **argv)
         return 1;
     }
     printNode(root, 0);
-    fflush(stdout);
-
-    SAFEARRAY *array = NULL;
-    BSTR structure = NULL;
-    HUIANODE focus =
-        nodeOf(uia.nodeFromFocus(&justTheNode, &array, &structure), array, structure, "focus");
-    printf("focus:");
-    if (focus)
-        printNode(focus, 0);
-    else
-        printf(" none\n");
     printf("tree:\n");
-    fflush(stdout);
     walk(root, 0);
+    printf("windows:\n");
+    EnumChildWindows(window, printChildWindow, 0);
+    fflush(stdout);
+    printFocus(window);
     printf("end\n");
     return 0;
 }

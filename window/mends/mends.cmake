@@ -74,7 +74,7 @@ declare_mend(KeyboardAfterBox
     MEND "After each box the window asks for the keyboard back. Not on Wayland, where the desktop gives it back, and Qt 6.4.2's Wayland plugin, asked to, crashed while the closed box still held the keyboard (kwin 5.27.5)."
     PLATFORMS xcb offscreen
     ANY_DESKTOP "a program cannot tell a bare X server from one whose window manager gives the keyboard back; there, asking for it changes nothing"
-    SEEN "Xvfb and the offscreen platform with Qt 6.4.2 (Debian 12) and Qt 6.8.2 (Debian 13); not Wine 8.0, which gives the keyboard back itself"
+    SEEN "Xvfb and the offscreen platform with Qt 6.4.2 (Debian 12) and Qt 6.8.2 (Debian 13); not Wine 8.0 (Debian 12) nor Wine 10.0 (Debian 13), which give the keyboard back themselves: the Windows window check passes under each with the mend and without (runs in bench/README.md)"
     QT any
     BUG "none: no window manager, no one to give the keyboard back"
     SHOWN_BY atspi)
