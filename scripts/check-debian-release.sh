@@ -32,20 +32,21 @@ source "$repo_root/scripts/lib-debian-root.sh"
 
 # The README's two commands. run.sh ends by becoming the program, which runs
 # until it is closed: it has started once run.sh has become it and it is
-# still running five seconds later.
+# still running five seconds later. Its log goes beside the clone: inside,
+# the licence check would take it for a file of ours that names no licence.
 # shellcheck disable=SC2016
 readme_commands='
     export QT_QPA_PLATFORM=offscreen
-    bash scripts/run.sh >run.log 2>&1 &
+    bash scripts/run.sh >../run.log 2>&1 &
     run=$!
     program=$PWD/build/release/window/velmora
     until [ "$(readlink "/proc/$run/exe" 2>/dev/null)" = "$program" ]; do
-        kill -0 "$run" 2>/dev/null || { cat run.log; echo "scripts/run.sh ended: it did not start the program"; exit 1; }
+        kill -0 "$run" 2>/dev/null || { cat ../run.log; echo "scripts/run.sh ended: it did not start the program"; exit 1; }
         sleep 1
     done
     for _ in 1 2 3 4 5; do
         sleep 1
-        kill -0 "$run" 2>/dev/null || { cat run.log; echo "the program ended by itself at start"; exit 1; }
+        kill -0 "$run" 2>/dev/null || { cat ../run.log; echo "the program ended by itself at start"; exit 1; }
     done
     kill "$run"
     echo "scripts/run.sh built and started the program"
