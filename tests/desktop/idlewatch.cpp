@@ -72,21 +72,23 @@ bool IdleWatch::eventFilter(QObject *watched, QEvent *event)
 void IdleWatch::beginFrame()
 {
     endFrame();
-    ++m_seen.frames;
-    m_inFrame = true;
+    m_frameAsked = true;
     m_causesBefore = m_causesNow;
     m_causesNow = 0;
 }
 
+// A frame is one that was asked for, or, before the first, any repaint.
 void IdleWatch::endFrame()
 {
-    const bool excused = m_causesBefore + m_causesNow > 0;
-    if (m_inFrame && excused)
-        ++m_seen.excusedFrames;
-    else if (m_inFrame && !m_framePainted)
-        ++m_seen.emptyFrames;
+    if (m_frameAsked || m_framePainted) {
+        ++m_seen.frames;
+        if (m_causesBefore + m_causesNow > 0)
+            ++m_seen.excusedFrames;
+        else if (!m_framePainted)
+            ++m_seen.emptyFrames;
+    }
     m_seen.caretFrames += m_frameCaret;
-    m_inFrame = m_framePainted = m_frameCaret = false;
+    m_frameAsked = m_framePainted = m_frameCaret = false;
 }
 
 void IdleWatch::sortRepaint(QWidget *widget, const QRect &area)

@@ -74,7 +74,7 @@ private:
     // The desktop's events in the frame before this one and in this one.
     int m_causesBefore = 0;
     int m_causesNow = 0;
-    bool m_inFrame = false;
+    bool m_frameAsked = false;
     bool m_framePainted = false;
     bool m_frameCaret = false;
 };
