@@ -53,8 +53,9 @@ IdleWatch::Seen IdleWatch::finish()
 
 bool IdleWatch::eventFilter(QObject *watched, QEvent *event)
 {
-    // Qt delivers what the window system sends to the window's QWindow first,
-    // and only that as spontaneous (but for paints, which it marks so too).
+    // What the window system sends reaches the window's QWindow first, as a
+    // spontaneous event; what the program posts or sends itself never is (its
+    // widgets' paints, which Qt marks spontaneous too, go to the widgets).
     if (watched == m_window->windowHandle() && event->spontaneous()) {
         ++m_causesNow;
         m_seen.causes.append(QDebug::toString(event->type()));
