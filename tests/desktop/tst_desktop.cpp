@@ -9,6 +9,7 @@
 // working, and never fights back: it maps once, and its boxes stay answerable.
 
 #include "expectedmessages.h"
+#include "idlewatch.h"
 #include "modalanswerer.h"
 #include "picturesearch.h"
 #include "settle.h"
@@ -17,21 +18,17 @@
 #include "window/startup.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPaintEvent>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
-
-#include <sys/resource.h>
 
 #include <chrono>
 #include <memory>
@@ -123,101 +120,6 @@ QString howUnseen(QMessageBox *box)
     if (!shownAsDrawn(box, box->button(QMessageBox::Ok)->geometry()))
         return u"the box's OK button was not seen in %1 screenshots"_s.arg(lookScreenshots);
     return {};
-}
-
-// What a window does while it waits: every repaint of its widgets, sorted
-// into a focused field's blinking caret, repaints after something the desktop
-// did to the window (a cause), and the rest; and the frames drawn.
-class IdleWatch : public QObject
-{
-public:
-    explicit IdleWatch(QWidget *window)
-        : m_window(window)
-    {
-        qApp->installEventFilter(this);
-    }
-
-    QStringList causes;
-    QStringList uncaused;
-    int caretRepaints = 0;
-    int frames = 0;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        // A frame is asked for as an update request, to the window or its
-        // widget.
-        if ((watched == m_window->windowHandle() || watched == m_window) &&
-            event->type() == QEvent::UpdateRequest)
-            ++frames;
-        auto *widget = qobject_cast<QWidget *>(watched);
-        if (!widget || widget->window() != m_window)
-            return false;
-        if (event->type() == QEvent::Paint)
-            sortRepaint(widget, static_cast<QPaintEvent *>(event)->rect());
-        else if (isCause(event->type()))
-            causes.append(QDebug::toString(event->type()));
-        return false;
-    }
-
-private:
-    // What the desktop does to a window that makes it repaint.
-    static bool isCause(QEvent::Type type)
-    {
-        switch (type) {
-        case QEvent::Expose:
-        case QEvent::Resize:
-        case QEvent::WindowStateChange:
-        case QEvent::ActivationChange:
-        case QEvent::FocusIn:
-        case QEvent::FocusOut:
-        case QEvent::ThemeChange:
-        case QEvent::PaletteChange:
-        case QEvent::ScreenChangeInternal:
-            return true;
-        default:
-            return false;
-        }
-    }
-
-    void sortRepaint(QWidget *widget, const QRect &area)
-    {
-        const QRect inWindow(widget->mapTo(m_window, area.topLeft()), area.size());
-        if (caretField().contains(inWindow))
-            ++caretRepaints;
-        else if (causes.isEmpty())
-            uncaused.append(u"%1 %2,%3 %4x%5"_s.arg(widget->objectName())
-                                .arg(inWindow.x())
-                                .arg(inWindow.y())
-                                .arg(inWindow.width())
-                                .arg(inWindow.height()));
-    }
-
-    // Where the focused field's caret blinks, in the window: a line edit's, or
-    // an editable selector's; nothing if no field has the focus.
-    QRect caretField() const
-    {
-        QWidget *focused = QApplication::focusWidget();
-        const auto *selector = qobject_cast<QComboBox *>(focused);
-        const bool typedInto =
-            qobject_cast<QLineEdit *>(focused) || (selector && selector->isEditable());
-        if (!typedInto || focused->window() != m_window)
-            return {};
-        return QRect(focused->mapTo(m_window, QPoint(0, 0)), focused->size());
-    }
-
-    QWidget *m_window;
-};
-
-// Processor time the whole process has used so far, every thread's.
-std::chrono::microseconds processorTime()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto time = [](const timeval &value) {
-        return std::chrono::seconds(value.tv_sec) + std::chrono::microseconds(value.tv_usec);
-    };
-    return time(usage.ru_utime) + time(usage.ru_stime);
 }
 
 } // namespace
@@ -540,26 +442,36 @@ void DesktopTest::assessesThroughItsBoxes()
              (QStringList{u"70"_s, u"65"_s, u"20"_s}));
 }
 
-// A window that has settled waits for the person: it maps nothing anew and
-// repaints nothing but a blinking caret, unless the desktop gives it a cause.
+// A window that has settled waits for the person: it maps nothing anew,
+// repaints nothing but a blinking caret unless the desktop gives it a cause,
+// and takes little of the processor.
 void DesktopTest::idlesWithoutRepainting()
 {
     QVERIFY(waitUntilSettled(m_window.get()));
     const qsizetype toplevels = toplevelsAskedFor();
-    const auto before = processorTime();
     IdleWatch watch(m_window.get());
     // The event loop alone, as the program runs it: QTest::qWait would poll.
     QEventLoop idling;
     QTimer::singleShot(1000, &idling, &QEventLoop::quit);
     idling.exec();
-    qInfo() << "in a second of idling:" << watch.caretRepaints << "repaints of a blinking caret,"
-            << watch.frames << "frames, causes from the desktop:" << watch.causes
-            << "processor time:" << (processorTime() - before).count() << "µs";
-    QVERIFY2(watch.uncaused.isEmpty(),
-             qPrintable(u"repainted without a cause: "_s + watch.uncaused.join(u", "_s)));
+    const IdleWatch::Seen seen = watch.finish();
+    qInfo().noquote() << seen.summary();
+
+    QVERIFY2(seen.uncaused.isEmpty(),
+             qPrintable(u"repainted with no cause from the desktop: "_s + seen.uncausedRepaints()));
+    QVERIFY2(seen.caretFrames <= seen.caretFramesAllowed(),
+             qPrintable(u"the focused field \"%1\" repainted in %2 frames of %3 ms, more than "
+                        u"the %4 its caret's blinking explains"_s.arg(seen.caretField)
+                            .arg(seen.caretFrames)
+                            .arg(seen.span.count())
+                            .arg(seen.caretFramesAllowed())));
     // No frame without something to draw in it: the caret, or the desktop's doing.
-    if (watch.causes.isEmpty())
-        QVERIFY(watch.frames <= watch.caretRepaints);
+    QVERIFY2(seen.emptyFrames == 0,
+             qPrintable(u"%1 frames drew nothing, with no cause"_s.arg(seen.emptyFrames)));
+    QVERIFY2(seen.processorTimePerSecond() <= idleSecondProcessorTime,
+             qPrintable(u"idling took %1 µs of processor time a second, more than the %2 µs it "
+                        u"may"_s.arg(seen.processorTimePerSecond().count())
+                            .arg(idleSecondProcessorTime.count())));
     QCOMPARE(toplevelsAskedFor(), toplevels);
 }
 
