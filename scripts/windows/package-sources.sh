@@ -15,7 +15,7 @@
 #                           (scripts/windows/lib-debian-source.sh)
 # The archive is the same, byte for byte, from the same sources wherever and
 # by whomever it is made: names in git's order and each .dsc's, every file's
-# time the commit's (SOURCE_DATE_EPOCH when set), owner 0, modes 644 or 755,
+# time the commit's (SOURCE_DATE_EPOCH, which lib.sh sets from it), owner 0, modes 644 or 755,
 # and each file itself where the downloads hold a link (as apt makes from a
 # file: source).
 # Where a source package cannot be fetched whole, it leaves no archive: one
@@ -33,8 +33,8 @@ out=$(realpath "$2")
 info="$build/packaging/windows/package.json"
 field() { python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))[sys.argv[2]])' "$info" "$1"; }
 name=$(field package)
-epoch=${SOURCE_DATE_EPOCH:-$(git -C "$repo_root" log -1 --format=%ct)}
-pack=(tar --format=gnu --mtime="@$epoch" --owner=0 --group=0 --numeric-owner
+: "${SOURCE_DATE_EPOCH:?set by lib.sh from the commit}"
+pack=(tar --format=gnu --mtime="@$SOURCE_DATE_EPOCH" --owner=0 --group=0 --numeric-owner
       --mode=u+rw,go-w,a+rX)
 
 archive="$out/$(field sources_archive)"

@@ -77,8 +77,9 @@ compiler=$(x86_64-w64-mingw32-g++-posix --version | head -n 1)
 # dates are the source's (below). Both are part of the hash, as they change
 # the bytes.
 source_map="qt6-base-${source_version#*:}"
-reproducible=("-ffile-prefix-map=<build folder>=$source_map" "SOURCE_DATE_EPOCH=<changelog>")
-hash=$(printf '%s\n' "${qt_options[@]}" "${reproducible[@]}" "$compiler" | sha256sum | cut -c1-12)
+prefix_map() { echo "-ffile-prefix-map=$1=$source_map"; } # <build folder>
+hash=$(printf '%s\n' "${qt_options[@]}" "$(prefix_map '<build folder>')" \
+    "SOURCE_DATE_EPOCH=<changelog>" "$compiler" | sha256sum | cut -c1-12)
 prefix="$cache/qt-${source_version#*:}-mingw-$hash"
 
 # What the DLLs' recipients are owed, copied out of the unpacked source $1,
@@ -121,8 +122,7 @@ if [ ! -e "$prefix/.complete" ]; then
         -DCMAKE_TOOLCHAIN_FILE="$prefix/mingw-w64-x86_64.cmake" \
         -DCMAKE_INSTALL_PREFIX="$prefix" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-        -DCMAKE_C_FLAGS="-ffile-prefix-map=$work=$source_map" \
-        -DCMAKE_CXX_FLAGS="-ffile-prefix-map=$work=$source_map" \
+        -DCMAKE_C_FLAGS="$(prefix_map "$work")" -DCMAKE_CXX_FLAGS="$(prefix_map "$work")" \
         "${qt_options[@]}" >&2
     nice -n 10 cmake --build "$work/build" --parallel "$(nproc)" >&2
     cmake --install "$work/build" >&2

@@ -274,8 +274,10 @@ if [ -z "$port" ]; then
     [ -s "$failures" ] || { echo "SKIPPED: the mirror's 404, as $said"; exit 0; }
     failed "$said"
 else
-    # Straight to it, whatever proxy the machine's apt or the environment names.
-    printf 'Acquire::http::Proxy "DIRECT";\n' >"$work/apt.conf"
+    # Straight to it, whatever proxy the machine's apt or the environment
+    # names: a host's own setting wins over the general one, whichever apt
+    # reads last.
+    printf 'Acquire::http::Proxy::127.0.0.1 "DIRECT";\n' >"$work/apt.conf"
     not_served() (
         unset http_proxy HTTP_PROXY
         export APT_CONFIG=$work/apt.conf VELMORA_SUMMARY=$work/summary
