@@ -51,6 +51,9 @@ new_debian_root() { # <root> <release> [package...]
 debian_enter_root='
     root=$1
     shift
+    # The root a mount of its own, so that a check run inside can make
+    # namespaces of its own too (unshare sets the propagation of "/").
+    mount --bind "$root" "$root"
     mount -t proc proc "$root/proc"
     mount -t sysfs sysfs "$root/sys"
     mount -t tmpfs -o mode=755,nosuid tmpfs "$root/dev"
